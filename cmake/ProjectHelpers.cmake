@@ -1,0 +1,24 @@
+# Warnings are set per target, never directory-wide.
+function(guide_set_warnings target)
+    if(MSVC)
+        target_compile_options(${target} PRIVATE /W4 /permissive-)
+    else()
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+            -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+            -Wimplicit-fallthrough)
+    endif()
+endfunction()
+
+# A QtTest executable registered with CTest. Tests run headless; the ones that
+# need a real X server start their own.
+function(guide_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+    target_compile_definitions(${name} PRIVATE
+        GUIDE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+        GUIDE_SAMPLE_DB="${PROJECT_SOURCE_DIR}/samples/db")
+    guide_set_warnings(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the viewer needs on Debian 12,
+# skipping packages that are already there. Uses sudo only when not root.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
+    # A minimal Debian has no font with Cyrillic glyphs.
+    fonts-dejavu-core fontconfig
+    # A real X server for the smoke test.
+    xvfb xauth
+)
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(clang-14 libclang-rt-14-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
