@@ -13,6 +13,8 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
+    # Compiles the Windows resources so that they cannot rot.
+    packages+=(binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 fi
 
 missing=()
