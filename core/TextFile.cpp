@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <utility>
@@ -241,6 +242,19 @@ void TextFile::close()
         err = errno;
     if (err != 0)
         throw ioErrorForPath(err, m_path);
+}
+
+void replaceFileContent(const std::string& path, std::string_view bytes)
+{
+    TextFile file;
+    file.create(path);
+    try {
+        file.write(bytes);
+        file.close();
+    } catch (const EInOutError&) {
+        std::remove(path.c_str());
+        throw;
+    }
 }
 
 } // namespace core

@@ -77,4 +77,9 @@ private:
     std::string m_pending;
 };
 
+// Creates or empties `path`, writes `bytes` and closes it, raising as the
+// steps do. Should a step fail once the file was opened, the file is removed,
+// so that a failed creation never leaves an empty or half-written file behind.
+void replaceFileContent(const std::string& path, std::string_view bytes);
+
 } // namespace core
