@@ -1,10 +1,17 @@
 #include "core/FlagFile.h"
 
+#include "core/IoError.h"
+#include "core/TextFile.h"
+
 namespace core {
 
 namespace {
 
 constexpr char EndOfFileMark = '\x1A';
+
+// The file is read in pieces of this size until its first token is complete,
+// so however much white space leads up to it, memory stays small.
+constexpr std::size_t ReadPiece = 16 * 1024;
 
 bool isBlank(char c)
 {
@@ -101,13 +108,46 @@ bool FlagTokenScanner::feed(std::string_view bytes)
     return m_done;
 }
 
+std::optional<std::int32_t> FlagTokenScanner::value() const
+{
+    // No number at all is not an error: it stands for 0.
+    if (m_token.empty())
+        return 0;
+    return parseFlagNumber(m_token);
+}
+
 std::optional<std::int32_t> flagValueOf(std::string_view content)
 {
     FlagTokenScanner scanner;
     scanner.feed(content);
-    if (scanner.token().empty())
-        return 0;
-    return parseFlagNumber(scanner.token());
+    return scanner.value();
+}
+
+FlagCheckOutcome checkFlagFile(const std::string& path)
+{
+    TextFile file;
+    // Any failure of the test open, whatever its cause, means "create it".
+    if (file.testOpen(path) != IoOk) {
+        replaceFileContent(path, FlagFileInitialContent);
+        return FlagCheckOutcome::Created;
+    }
+    // Opened afresh with failures raised, so a file that vanished in between
+    // reads "File not found".
+    file.openRead(path);
+    FlagTokenScanner scanner;
+    for (;;) {
+        const std::string piece = file.read(ReadPiece - 1);
+        if (piece.empty() || scanner.feed(piece))
+            break;
+    }
+    const std::optional<std::int32_t> value = scanner.value();
+    if (!value)
+        throw EInOutError::fromCode(IoInvalidNumeric);
+    // Closed before the outcome is acted on, so a failed close leaves the
+    // start screen hidden and the check running, as every other failure does.
+    file.close();
+    return *value == FlagValueNoStartScreen ? FlagCheckOutcome::KeepWaiting
+                                            : FlagCheckOutcome::ShowStartScreen;
 }
 
 } // namespace core

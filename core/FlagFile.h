@@ -40,6 +40,9 @@ public:
     bool done() const { return m_done; }
     // The token so far; empty when the file held no number at all.
     const std::string& token() const { return m_token; }
+    // What the token stands for: its number, 0 when there is none, nothing
+    // when it is not a number.
+    std::optional<std::int32_t> value() const;
 
 private:
     std::string m_token;
@@ -49,5 +52,18 @@ private:
 // The value a flag file's content stands for: the number of its first token,
 // or 0 when there is no token. Returns nothing when the token is not a number.
 std::optional<std::int32_t> flagValueOf(std::string_view content);
+
+// What one look at the flag file decided.
+enum class FlagCheckOutcome {
+    Created,         // it could not be opened, so it was created holding "1"
+    KeepWaiting,     // it holds 5: no start screen, look again on the next tick
+    ShowStartScreen, // any other value, or no number at all
+};
+
+// One run of the start-screen check's file handling: a test open; when that
+// fails, the file is created holding "1"; otherwise it is opened again and its
+// first token read. Raises EInOutError on failure ("Invalid numeric input"
+// for a token that is not a number). The file is closed whatever happens.
+FlagCheckOutcome checkFlagFile(const std::string& path = std::string(FlagFilePath));
 
 } // namespace core

@@ -1,9 +1,16 @@
+#include "StartScreenFiles.h"
 #include "core/FlagFile.h"
+#include "core/IoError.h"
 
 #include <QtTest>
 
 #include <climits>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using core::FlagCheckOutcome;
+using testfiles::InjectedFailure;
 
 namespace {
 
@@ -15,6 +22,34 @@ QByteArray bytes(std::string_view s)
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+const QString FlagPath = QStringLiteral("db/00-00.QRPN");
+
+// Stands for "no such file" where a table gives a file's content.
+const QByteArray Missing("<missing>");
+
+QByteArray fileState()
+{
+    return QFile::exists(FlagPath) ? testfiles::contentOf(FlagPath) : Missing;
+}
+
+// The check's outcome, or the message of the error it raised.
+QString runCheck()
+{
+    try {
+        switch (core::checkFlagFile()) {
+        case FlagCheckOutcome::Created:
+            return QStringLiteral("created");
+        case FlagCheckOutcome::KeepWaiting:
+            return QStringLiteral("waiting");
+        case FlagCheckOutcome::ShowStartScreen:
+            return QStringLiteral("shown");
+        }
+        return QStringLiteral("unknown outcome");
+    } catch (const core::EInOutError& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
 } // namespace
 
 class TestFlagFile : public QObject
@@ -22,11 +57,37 @@ class TestFlagFile : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
+
     void contentValue_data();
     void contentValue();
     void scannerPieces_data();
     void scannerPieces();
+
+    void checkOnFile_data();
+    void checkOnFile();
+    void missingFileIsCreated();
+    void noDataFolder();
+    void readOnlyFolder();
+    void failures_data();
+    void failures();
+    void notARegularFile_data();
+    void notARegularFile();
+
+private:
+    testfiles::WorkFolder m_folder;
 };
+
+void TestFlagFile::init()
+{
+    QVERIFY(m_folder.enter());
+}
+
+void TestFlagFile::cleanup()
+{
+    m_folder.leave();
+}
 
 void TestFlagFile::contentValue_data()
 {
@@ -133,6 +194,144 @@ void TestFlagFile::scannerPieces()
             scanner.feed(all.substr(split));
         QCOMPARE(bytes(scanner.token()), token);
     }
+}
+
+// Every content of the table above, as a real flag file: the check decides by
+// its value, raises for what is not a number, never changes the file and
+// leaves no file open.
+void TestFlagFile::checkOnFile_data()
+{
+    contentValue_data();
+}
+
+void TestFlagFile::checkOnFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, number);
+    QFETCH(int, value);
+    QVERIFY(testfiles::writeContent(FlagPath, content));
+    const int descriptors = testfiles::openDescriptors();
+
+    const QString expected = number == NotANumber ? QStringLiteral("Invalid numeric input")
+                             : value == 5         ? QStringLiteral("waiting")
+                                                  : QStringLiteral("shown");
+    QCOMPARE(runCheck(), expected);
+    QCOMPARE(testfiles::openDescriptors(), descriptors);
+    QCOMPARE(fileState(), content);
+}
+
+void TestFlagFile::missingFileIsCreated()
+{
+    QCOMPARE(runCheck(), QStringLiteral("created"));
+    QCOMPARE(fileState(), QByteArray("1"));
+    QCOMPARE(runCheck(), QStringLiteral("shown"));
+    QCOMPARE(fileState(), QByteArray("1"));
+}
+
+void TestFlagFile::noDataFolder()
+{
+    QVERIFY(QDir().rmdir(QStringLiteral("db")));
+    for (int tick = 0; tick < 3; ++tick)
+        QCOMPARE(runCheck(), QStringLiteral("Invalid filename"));
+    QVERIFY(!QDir(QStringLiteral("db")).exists());
+}
+
+void TestFlagFile::readOnlyFolder()
+{
+    if (::geteuid() == 0)
+        QSKIP("root may write into a read-only folder, so the failure cannot happen");
+    QVERIFY(QFile::setPermissions(QStringLiteral("db"),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QCOMPARE(runCheck(), QStringLiteral("File access denied"));
+    QCOMPARE(fileState(), Missing);
+}
+
+// Failures of the system's file service, made on demand. Counting the calls:
+// the test open is opening 1; the second opening closes its handle (close 1)
+// and is opening 2; the final close is close 2. Without a file, creating it is
+// opening 2 and its close is close 1.
+void TestFlagFile::failures_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("err");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("vanished between the openings")
+        << QByteArray("5") << int(InjectedFailure::RemoveThenOpen) << 0 << 2
+        << "File not found" << Missing;
+    QTest::newRow("read fails") << QByteArray("5") << int(InjectedFailure::Read) << EIO << 1
+                                << "I/O error 5" << QByteArray("5");
+    QTest::newRow("close after reading fails")
+        << QByteArray("1") << int(InjectedFailure::Close) << EIO << 2 << "I/O error 5"
+        << QByteArray("1");
+    QTest::newRow("second opening, no handles left")
+        << QByteArray("5") << int(InjectedFailure::Open) << EMFILE << 2 << "Too many open files"
+        << QByteArray("5");
+    QTest::newRow("folder may not be written") << Missing << int(InjectedFailure::Open) << EACCES
+                                               << 2 << "File access denied" << Missing;
+    QTest::newRow("disk full when the 1 is written")
+        << Missing << int(InjectedFailure::Write) << ENOSPC << 1 << "Disk full" << Missing;
+    QTest::newRow("closing the new file fails")
+        << Missing << int(InjectedFailure::Close) << EIO << 1 << "I/O error 5" << Missing;
+}
+
+void TestFlagFile::failures()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, call);
+    QFETCH(int, err);
+    QFETCH(int, nth);
+    QFETCH(QString, result);
+    QFETCH(QByteArray, after);
+    if (before != Missing)
+        QVERIFY(testfiles::writeContent(FlagPath, before));
+    const int descriptors = testfiles::openDescriptors();
+    {
+        InjectedFailure failure(static_cast<InjectedFailure::Call>(call), err, nth);
+        QCOMPARE(runCheck(), result);
+    }
+    QCOMPARE(testfiles::openDescriptors(), descriptors);
+    QCOMPARE(fileState(), after);
+}
+
+// Something other than a regular file where the flag file should be: the
+// check must neither wait on it nor write into it, only fail.
+void TestFlagFile::notARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "fifo-link";
+    QTest::newRow("link to a device") << "device-link";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestFlagFile::notARegularFile()
+{
+    QFETCH(QString, kind);
+    const QByteArray path = FlagPath.toUtf8();
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+    } else if (kind == u"fifo-link") {
+        QCOMPARE(::mkfifo("db/pipe", 0644), 0);
+        QCOMPARE(::symlink("pipe", path.constData()), 0);
+    } else if (kind == u"device-link") {
+        QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+    } else {
+        QVERIFY(QDir().mkdir(FlagPath));
+    }
+    const int descriptors = testfiles::openDescriptors();
+    for (int tick = 0; tick < 2; ++tick) {
+        const QString result = runCheck();
+        QVERIFY2(result != u"created" && result != u"waiting" && result != u"shown",
+                 qPrintable(result));
+    }
+    QCOMPARE(testfiles::openDescriptors(), descriptors);
+    struct stat st {};
+    QCOMPARE(::lstat(path.constData(), &st), 0);
+    QVERIFY(!S_ISREG(st.st_mode));
 }
 
 QTEST_GUILESS_MAIN(TestFlagFile)
