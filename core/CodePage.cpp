@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace core {
 namespace {
@@ -31,7 +32,166 @@ ConverterPtr openConverter(int codePage)
     return conv;
 }
 
+// ICU knows most Windows code pages as "windows-N" and the DOS and Mac ones by
+// other names; whatever it does not know reads as 1252.
+UConverter* openRawConverter(int codePage)
+{
+    std::string names[3] = {"windows-" + std::to_string(codePage),
+                            "ibm-" + std::to_string(codePage), "windows-1252"};
+    if (codePage == 10000)
+        names[0] = "macintosh";
+    for (const std::string& name : names) {
+        UErrorCode status = U_ZERO_ERROR;
+        UConverter* conv = ucnv_open(name.c_str(), &status);
+        if (U_SUCCESS(status) && conv)
+            return conv;
+        if (conv)
+            ucnv_close(conv);
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        cp = 0xFFFD;
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+int codePageForCharset(int charset)
+{
+    switch (charset) {
+    case 0:
+        return 1252; // ANSI
+    case 2:
+        return 0; // symbol: the font's own glyphs, no code page
+    case 77:
+        return 10000; // Mac Roman
+    case 128:
+        return 932; // Shift-JIS
+    case 129:
+        return 949; // Hangul
+    case 130:
+        return 1361; // Johab
+    case 134:
+        return 936; // GB 2312
+    case 136:
+        return 950; // Big5
+    case 161:
+        return 1253; // Greek
+    case 162:
+        return 1254; // Turkish
+    case 163:
+        return 1258; // Vietnamese
+    case 177:
+        return 1255; // Hebrew
+    case 178:
+        return 1256; // Arabic
+    case 186:
+        return 1257; // Baltic
+    case 204:
+        return 1251; // Cyrillic
+    case 222:
+        return 874; // Thai
+    case 238:
+        return 1250; // Eastern European
+    case 254:
+        return 437; // PC 437
+    case 255:
+        return 850; // OEM
+    default:
+        return 0; // 1 (default) and unknown charsets follow the document
+    }
+}
+
+void CodePageDecoder::Closer::operator()(UConverter* c) const
+{
+    ucnv_close(c);
+}
+
+CodePageDecoder::CodePageDecoder(int codePage)
+    : m_codePage(codePage), m_converter(openRawConverter(codePage))
+{
+    for (std::size_t b = 0; b < 0x80; ++b)
+        m_table[b] = {{static_cast<char>(b), 0, 0, 0}, 1};
+    for (std::size_t b = 0x80; b < 256; ++b)
+        m_table[b] = {{'\xEF', '\xBF', '\xBD', 0}, 3};
+    if (!m_converter)
+        return;
+    m_singleByte = ucnv_getMaxCharSize(m_converter.get()) == 1;
+    if (!m_singleByte)
+        return;
+    UConverterToUCallback oldAction = nullptr;
+    const void* oldContext = nullptr;
+    UErrorCode callbackStatus = U_ZERO_ERROR;
+    ucnv_setToUCallBack(m_converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, &oldAction,
+                        &oldContext, &callbackStatus);
+    for (std::size_t b = 0x80; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        UChar units[4];
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_reset(m_converter.get());
+        const int32_t n = ucnv_toUChars(m_converter.get(), units, 4, &byte, 1, &status);
+        char32_t cp = 0xFFFD;
+        if (U_SUCCESS(status) && n == 1)
+            cp = units[0];
+        std::string utf8;
+        appendUtf8(utf8, cp);
+        Utf8Char& entry = m_table[b];
+        entry.size = static_cast<unsigned char>(utf8.size());
+        for (std::size_t k = 0; k < utf8.size(); ++k)
+            entry.bytes[k] = utf8[k];
+    }
+}
+
+CodePageDecoder::~CodePageDecoder() = default;
+
+void CodePageDecoder::decode(std::string_view bytes, std::string& out)
+{
+    if (m_singleByte) {
+        for (const char c : bytes) {
+            const Utf8Char& entry = m_table[static_cast<unsigned char>(c)];
+            out.append(entry.bytes, entry.size);
+        }
+        return;
+    }
+    // Each byte yields at most one UTF-16 unit, and a four-byte sequence two.
+    std::vector<UChar> units(bytes.size() + 2);
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_reset(m_converter.get());
+    const int32_t n =
+        ucnv_toUChars(m_converter.get(), units.data(), static_cast<int32_t>(units.size()),
+                      bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
+        return;
+    for (int32_t i = 0; i < n; ++i) {
+        char32_t cp = units[static_cast<std::size_t>(i)];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n) {
+            const char32_t low = units[static_cast<std::size_t>(i) + 1];
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        appendUtf8(out, cp);
+    }
+}
 
 std::string decodeCodePage(int codePage, std::string_view bytes)
 {

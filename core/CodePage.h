@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+
+struct UConverter;
 
 namespace core {
 
@@ -12,5 +16,45 @@ std::string decodeCodePage(int codePage, std::string_view bytes);
 
 // True when the bytes are well-formed UTF-8 (no overlongs, no surrogates).
 bool isValidUtf8(std::string_view bytes);
+
+// Appends the UTF-8 form of a code point; surrogates and values past U+10FFFF
+// become U+FFFD.
+void appendUtf8(std::string& out, char32_t cp);
+
+// The Windows code page that an RTF font's \fcharsetN stands for, or 0 when the
+// charset names none (0 means "use the document's code page").
+int codePageForCharset(int charset);
+
+// A reusable decoder for one code page. Single-byte code pages go through a
+// table built once from ICU, so decoding costs a lookup per byte; double-byte
+// ones (932, 936, 949, 950) go through ICU with lead and trail bytes taken
+// together from one call's bytes.
+class CodePageDecoder
+{
+public:
+    explicit CodePageDecoder(int codePage);
+    ~CodePageDecoder();
+    CodePageDecoder(const CodePageDecoder&) = delete;
+    CodePageDecoder& operator=(const CodePageDecoder&) = delete;
+
+    int codePage() const { return m_codePage; }
+    void decode(std::string_view bytes, std::string& out);
+
+private:
+    struct Closer
+    {
+        void operator()(UConverter* c) const;
+    };
+    struct Utf8Char
+    {
+        char bytes[4];
+        unsigned char size;
+    };
+
+    int m_codePage;
+    bool m_singleByte = true;
+    std::array<Utf8Char, 256> m_table{};
+    std::unique_ptr<UConverter, Closer> m_converter;
+};
 
 } // namespace core

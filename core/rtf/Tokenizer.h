@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace core::rtf {
+
+// A control word's name holds at most this many letters; the format allows no
+// more, and a longer run of letters is read whole as one word nobody knows, so
+// a hostile file cannot make the reader buffer it or take its tail as text.
+inline constexpr std::size_t MaxControlWordLength = 32;
+
+// Parameters are read as 32-bit signed values. Digits past the range are
+// still consumed as part of the word, and the value saturates at the nearest
+// bound, so "\fs99999999999" is one word with a very large size, not a word
+// followed by stray digits.
+inline constexpr std::int32_t MaxParameter = INT32_MAX;
+inline constexpr std::int32_t MinParameter = INT32_MIN;
+
+enum class TokenKind
+{
+    GroupStart,    // "{"
+    GroupEnd,      // "}"
+    ControlWord,   // "\name" with an optional parameter
+    ControlSymbol, // "\" and one character that is not a letter
+    HexByte,       // "\'hh"
+    Text,          // a run of bytes that are neither markup nor line ends
+    Binary,        // the data of "\binN"
+    BadHex,        // "\'" without two hex digits after it
+    End,           // the end of the input
+    BinPastEnd     // "\binN" with fewer than N bytes left: the input is broken
+};
+
+struct Token
+{
+    TokenKind kind = TokenKind::End;
+    std::size_t offset = 0; // where the token starts in the input
+    std::string_view name;  // ControlWord: the letters; ControlSymbol: the character
+    std::string_view text;  // Text and Binary: the bytes
+    std::int32_t parameter = 0;
+    bool hasParameter = false;
+    bool nameTooLong = false; // ControlWord: more letters than MaxControlWordLength
+    unsigned char byte = 0;   // HexByte: the value
+};
+
+// Splits RTF bytes into tokens. It knows nothing of the document: only "\bin",
+// whose parameter says how many raw bytes follow, changes how it reads. The
+// input is read in place; tokens point into it.
+class Tokenizer
+{
+public:
+    explicit Tokenizer(std::string_view input) : m_input(input) {}
+
+    Token next();
+    std::size_t offset() const { return m_pos; }
+
+private:
+    Token readBackslash(std::size_t start);
+    Token readControlWord(std::size_t start);
+
+    std::string_view m_input;
+    std::size_t m_pos = 0;
+};
+
+// One token per line, for tests and tools/rtfdump.
+std::string describeToken(const Token& token);
+
+} // namespace core::rtf

@@ -1,0 +1,106 @@
+#include "core/rtf/Tokenizer.h"
+
+#include <QString>
+#include <QtTest>
+
+using core::rtf::Token;
+using core::rtf::Tokenizer;
+using core::rtf::TokenKind;
+
+namespace {
+
+QString dumpTokens(std::string_view input)
+{
+    Tokenizer tokenizer(input);
+    QStringList parts;
+    // Each token consumes at least one byte, so this bound is never reached by
+    // a working tokenizer; it keeps a broken one from looping for ever.
+    for (std::size_t i = 0; i <= input.size() + 1; ++i) {
+        const Token t = tokenizer.next();
+        const std::string d = core::rtf::describeToken(t);
+        parts << QString::fromLatin1(d.data(), static_cast<qsizetype>(d.size()));
+        if (t.kind == TokenKind::End || t.kind == TokenKind::BinPastEnd)
+            break;
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TestRtfTokenizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tokens_data();
+    void tokens();
+    void offsets();
+};
+
+void TestRtfTokenizer::tokens_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("group, word, delimiting space")
+        << QByteArray("{\\rtf1 Hi}") << "{|word rtf 1|text \"Hi\"|}|end";
+    QTest::newRow("only one space is the delimiter")
+        << QByteArray("\\b  x") << "word b|text \" x\"|end";
+    QTest::newRow("negative parameter") << QByteArray("\\li-720x") << "word li -720|text \"x\"|end";
+    QTest::newRow("hyphen without digits is text")
+        << QByteArray("\\li-x") << "word li|text \"-x\"|end";
+    QTest::newRow("parameter saturates high")
+        << QByteArray("\\fs99999999999999999999 a") << "word fs 2147483647|text \"a\"|end";
+    QTest::newRow("parameter saturates low")
+        << QByteArray("\\fs-99999999999999999999") << "word fs -2147483648|end";
+    QTest::newRow("too long a word is read whole")
+        << QByteArray("\\" + QByteArray(40, 'a') + "1 x")
+        << "word " + QString(40, u'a') + " 1 (too long)|text \"x\"|end";
+    QTest::newRow("hex bytes") << QByteArray("\\'e0\\'FF\\'0a") << "hex e0|hex ff|hex 0a|end";
+    QTest::newRow("hex cut off at the end") << QByteArray("a\\'4") << "text \"a\"|bad hex|end";
+    QTest::newRow("hex with a bad second digit") << QByteArray("\\'4g") << "bad hex|text \"g\"|end";
+    QTest::newRow("hex with no digits") << QByteArray("\\'zz") << "bad hex|text \"zz\"|end";
+    QTest::newRow("control symbols")
+        << QByteArray("\\~\\{\\\\\\*") << "symbol ~|symbol {|symbol \\|symbol *|end";
+    QTest::newRow("backslash before a line end is a paragraph")
+        << QByteArray("a\\\r\nb\\\nc")
+        << "text \"a\"|symbol \\n|text \"b\"|symbol \\n|text \"c\"|end";
+    QTest::newRow("line ends and NUL are dropped")
+        << QByteArray("a\r\nb\0c", 7) << "text \"a\"|text \"b\"|text \"c\"|end";
+    QTest::newRow("lone backslash at the end") << QByteArray("a\\") << "text \"a\"|end";
+    QTest::newRow("bin data is raw, braces included")
+        << QByteArray("\\bin3 {}\\}") << "binary 3|}|end";
+    QTest::newRow("bin without a parameter holds nothing")
+        << QByteArray("\\bin x") << "binary 0|text \"x\"|end";
+    QTest::newRow("bin to the last byte") << QByteArray("\\bin2 ab") << "binary 2|end";
+    QTest::newRow("bin past the end") << QByteArray("\\bin5 ab") << "bin past end";
+    QTest::newRow("huge bin") << QByteArray("\\bin2147483647 ab") << "bin past end";
+    QTest::newRow("raw bytes stay in the text")
+        << QByteArray("\xcf\xf0\t!") << QString::fromLatin1("text \"\xcf\xf0\t!\"|end");
+}
+
+void TestRtfTokenizer::tokens()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, expected);
+    // Raw bytes are compared one for one with Latin-1, which maps each byte to
+    // the character of the same value.
+    QCOMPARE(
+        dumpTokens(std::string_view(input.constData(), static_cast<std::size_t>(input.size()))),
+        expected);
+}
+
+void TestRtfTokenizer::offsets()
+{
+    Tokenizer t("{\\b x}\\bin9 ");
+    QCOMPARE(t.next().offset, 0u);
+    QCOMPARE(t.next().offset, 1u);
+    QCOMPARE(t.next().offset, 4u);
+    QCOMPARE(t.next().offset, 5u);
+    const Token past = t.next();
+    QCOMPARE(past.kind, TokenKind::BinPastEnd);
+    QCOMPARE(past.offset, 6u);
+}
+
+QTEST_APPLESS_MAIN(TestRtfTokenizer)
+#include "tst_rtftokenizer.moc"
