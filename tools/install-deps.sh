@@ -9,7 +9,7 @@ packages=(
     # A minimal Debian has no font with Cyrillic glyphs.
     fonts-dejavu-core fontconfig
     # A real X server for the smoke test.
-    xvfb xauth
+    xvfb xauth xdotool
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(clang-14 libclang-rt-14-dev)

@@ -1,0 +1,332 @@
+#include "core/IoError.h"
+#include "core/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using core::EInOutError;
+using core::TextFile;
+
+namespace {
+
+// Makes one system call fail with a chosen error for as long as it lives.
+class InjectedFailure
+{
+public:
+    enum Call { Open, Close, Write, Read };
+    InjectedFailure(Call call, int err)
+    {
+        s_err = err;
+        auto& calls = core::fileSystemCalls();
+        switch (call) {
+        case Open:
+            calls.open = [](const char*, int, int) { errno = s_err; return -1; };
+            break;
+        case Close:
+            calls.close = [](int fd) {
+                core::systemFileCalls().close(fd);
+                errno = s_err;
+                return -1;
+            };
+            break;
+        case Write:
+            calls.write = [](int, const void*, std::size_t) -> long long {
+                errno = s_err;
+                return -1;
+            };
+            break;
+        case Read:
+            calls.read = [](int, void*, std::size_t) -> long long {
+                errno = s_err;
+                return -1;
+            };
+            break;
+        }
+    }
+    ~InjectedFailure() { core::fileSystemCalls() = core::systemFileCalls(); }
+    InjectedFailure(const InjectedFailure&) = delete;
+    InjectedFailure& operator=(const InjectedFailure&) = delete;
+
+private:
+    static inline int s_err = 0;
+};
+
+QString message(const EInOutError& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void messages_data();
+    void messages();
+    void systemNumbers_data();
+    void systemNumbers();
+    void testOpen_data();
+    void testOpen();
+    void createWriteClose();
+    void createFailures_data();
+    void createFailures();
+    void injectedFailures_data();
+    void injectedFailures();
+    void readStopsAtLimit();
+
+private:
+    QTemporaryDir* m_dir = nullptr;
+    QString m_oldCwd;
+};
+
+void TestFiles::init()
+{
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    m_oldCwd = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    QDir().mkdir(QStringLiteral("db"));
+}
+
+void TestFiles::cleanup()
+{
+    core::fileSystemCalls() = core::systemFileCalls();
+    QDir::setCurrent(m_oldCwd);
+    QFile::setPermissions(m_dir->path() + "/db", QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner);
+    delete m_dir;
+}
+
+void TestFiles::messages_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2") << 2 << "File not found";
+    QTest::newRow("3") << 3 << "Invalid filename";
+    QTest::newRow("4") << 4 << "Too many open files";
+    QTest::newRow("5") << 5 << "File access denied";
+    QTest::newRow("100") << 100 << "Read beyond end of file";
+    QTest::newRow("101") << 101 << "Disk full";
+    QTest::newRow("106") << 106 << "Invalid numeric input";
+    QTest::newRow("other") << 103 << "I/O error 103";
+    QTest::newRow("zero") << 0 << "I/O error 0";
+}
+
+void TestFiles::messages()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(core::ioErrorMessage(code)), text);
+    QCOMPARE(message(EInOutError::fromCode(code)), text);
+    QCOMPARE(EInOutError::fromCode(code).code(), code);
+}
+
+void TestFiles::systemNumbers_data()
+{
+    QTest::addColumn<int>("err");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ENOENT") << ENOENT << "File not found";
+    QTest::newRow("EMFILE") << EMFILE << "Too many open files";
+    QTest::newRow("ENFILE") << ENFILE << "Too many open files";
+    QTest::newRow("EACCES") << EACCES << "File access denied";
+    QTest::newRow("EROFS") << EROFS << "File access denied";
+    QTest::newRow("ENOSPC") << ENOSPC << "Disk full";
+    QTest::newRow("ENOTDIR") << ENOTDIR << "Invalid filename";
+    // EIO is 5, the code of "File access denied": the number must not be
+    // read as that code.
+    QTest::newRow("EIO stays a number") << EIO << "I/O error 5";
+    QTest::newRow("ENXIO stays a number") << ENXIO << "I/O error 6";
+}
+
+void TestFiles::systemNumbers()
+{
+    QFETCH(int, err);
+    QFETCH(QString, text);
+    const EInOutError e = core::ioErrorForPath(err, "db/file");
+    QCOMPARE(message(e), text);
+    QCOMPARE(e.systemError(), err);
+}
+
+void TestFiles::testOpen_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("code");
+    QTest::newRow("regular file") << "file" << "db/00-19.GCF" << 0;
+    QTest::newRow("empty file") << "empty" << "db/00-19.GCF" << 0;
+    QTest::newRow("missing file") << "" << "db/00-19.GCF" << 2;
+    QTest::newRow("missing folder") << "" << "nodb/00-19.GCF" << 3;
+    QTest::newRow("folder of that name") << "folder" << "db/00-19.GCF" << 5;
+    QTest::newRow("fifo of that name") << "fifo" << "db/00-19.GCF" << 5;
+    QTest::newRow("socket of that name") << "socket" << "db/00-19.GCF" << 6;
+    QTest::newRow("device") << "" << "/dev/zero" << 5;
+}
+
+void TestFiles::testOpen()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, path);
+    QFETCH(int, code);
+    if (setup == "file" || setup == "empty") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (setup == "file")
+            f.write("{\\rtf1 x}");
+    } else if (setup == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (setup == "fifo") {
+        QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    } else if (setup == "socket") {
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        qstrncpy(addr.sun_path, path.toLocal8Bit().constData(), sizeof addr.sun_path);
+        QCOMPARE(::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::close(s);
+    }
+    // None of these may block; a socket cannot be opened at all (ENXIO).
+    TextFile f;
+    QCOMPARE(f.testOpen(path.toStdString()), code);
+    QCOMPARE(f.isOpen(), code == 0);
+    if (f.isOpen())
+        f.close();
+}
+
+void TestFiles::createWriteClose()
+{
+    QFile old(QStringLiteral("db/out"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("much longer previous content");
+    old.close();
+    for (int round = 0; round < 2; ++round) {
+        TextFile f;
+        f.create("db/out");
+        f.write("7 $#%");
+        f.write("L4");
+        QCOMPARE(contents("db/out"), QByteArray()); // buffered until the close
+        f.close();
+        QVERIFY(!f.isOpen());
+    }
+    QCOMPARE(contents("db/out"), QByteArray("7 $#%L4"));
+}
+
+void TestFiles::createFailures_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no folder") << "" << "nodb/out" << "Invalid filename";
+    QTest::newRow("read-only file") << "readonly" << "db/out" << "File access denied";
+    QTest::newRow("read-only folder") << "readonlydir" << "db/out" << "File access denied";
+    QTest::newRow("fifo without reader") << "fifo" << "db/out" << "I/O error 6";
+    QTest::newRow("folder of that name") << "folder" << "db/out" << "I/O error 21";
+}
+
+void TestFiles::createFailures()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    if ((setup == "readonly" || setup == "readonlydir") && ::geteuid() == 0)
+        QSKIP("root writes through permissions");
+    if (setup == "readonly") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(f.setPermissions(QFile::ReadOwner));
+    } else if (setup == "readonlydir") {
+        QVERIFY(QFile::setPermissions("db", QFile::ReadOwner | QFile::ExeOwner));
+    } else if (setup == "fifo") {
+        QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    } else if (setup == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    }
+    TextFile f;
+    try {
+        f.create(path.toStdString());
+        QFAIL("create succeeded");
+    } catch (const EInOutError& e) {
+        QCOMPARE(message(e), text);
+    }
+    QVERIFY(!f.isOpen());
+    if (setup.isEmpty() || setup == "readonlydir")
+        QVERIFY(!QFile::exists(path));
+}
+
+void TestFiles::injectedFailures_data()
+{
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("err");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("open: too many files") << int(InjectedFailure::Open) << EMFILE
+                                          << "Too many open files";
+    QTest::newRow("write: disk full") << int(InjectedFailure::Write) << ENOSPC << "Disk full";
+    QTest::newRow("write: EIO") << int(InjectedFailure::Write) << EIO << "I/O error 5";
+    QTest::newRow("close: disk full") << int(InjectedFailure::Close) << ENOSPC << "Disk full";
+    QTest::newRow("read: EIO") << int(InjectedFailure::Read) << EIO << "I/O error 5";
+}
+
+void TestFiles::injectedFailures()
+{
+    QFETCH(int, call);
+    QFETCH(int, err);
+    QFETCH(QString, text);
+    QFile seed(QStringLiteral("db/in"));
+    QVERIFY(seed.open(QIODevice::WriteOnly));
+    seed.write("5");
+    seed.close();
+    InjectedFailure failure(static_cast<InjectedFailure::Call>(call), err);
+    TextFile f;
+    try {
+        if (call == InjectedFailure::Read) {
+            f.openRead("db/in");
+            f.read(10);
+        } else {
+            f.create("db/out");
+            f.write("1");
+            f.close();
+        }
+        QFAIL("no error raised");
+    } catch (const EInOutError& e) {
+        QCOMPARE(message(e), text);
+    }
+    // The handle is gone whatever failed.
+    QVERIFY(call == InjectedFailure::Read || !f.isOpen());
+}
+
+void TestFiles::readStopsAtLimit()
+{
+    QFile f(QStringLiteral("db/big"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(1000, 'x'));
+    f.close();
+    TextFile t;
+    t.openRead("db/big");
+    QCOMPARE(t.size(), 1000u);
+    QCOMPARE(t.read(100).size(), 101u);
+    t.close();
+    t.openRead("db/big");
+    QCOMPARE(t.read(5000).size(), 1000u);
+    t.close();
+}
+
+QTEST_APPLESS_MAIN(TestFiles)
+#include "tst_files.moc"

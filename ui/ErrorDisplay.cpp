@@ -1,0 +1,30 @@
+#include "ErrorDisplay.h"
+
+#include "core/ErrorText.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+QString displayLines(const std::string& utf8)
+{
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+void showErrorBox(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+void showDefaultError(const std::string& utf8Message)
+{
+    showErrorBox(QString::fromUtf8(core::ApplicationTitle),
+                 displayLines(core::errorDisplayText(utf8Message)));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QTextEdit>
+
+#include <string>
+
+// The read-only guide view. `loadFromFile` replaces the whole content with the
+// document in the named file, read as RTF first and plain text second, and
+// raises the loader's errors when it fails.
+class TRichEdit : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TRichEdit(QWidget* parent = nullptr);
+
+    void loadFromFile(const std::string& path);
+};

@@ -1,0 +1,205 @@
+#include "Unit1.h"
+
+#include "ErrorDisplay.h"
+#include "TListBox.h"
+#include "TRichEdit.h"
+#include "core/Catalogue.h"
+#include "core/GuideDisplay.h"
+#include "core/TextFile.h"
+#include "ui_Unit1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QString fromUtf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The start-screen check's period. Any short period serves; 10 ms is the
+// shortest the Windows timer gives, and the check costs little per tick.
+constexpr int CheckPeriodMs = 10;
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(new Ui::TForm1)
+{
+    m_ui->setupUi(this);
+    ListBox1 = m_ui->ListBox1;
+    CheckBox1 = m_ui->CheckBox1;
+    Button1 = m_ui->Button1;
+    RichEdit1 = m_ui->RichEdit1;
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(CheckPeriodMs);
+
+    // The window wears the colour of the system's scroll bars; the list is white.
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, windowPalette.color(QPalette::Button));
+    setPalette(windowPalette);
+    QPalette listPalette = ListBox1->palette();
+    listPalette.setColor(QPalette::Base, Qt::white);
+    ListBox1->setPalette(listPalette);
+    RichEdit1->setFont(font());
+
+    for (const core::TGuideEntry& entry : core::guideCatalogue())
+        ListBox1->addItem(fromUtf8(entry.ItemText));
+
+    connect(ListBox1, &TListBox::onClick, this, [this] { runHandler([this] { ListBox1Click(); }); });
+    connect(CheckBox1, &QCheckBox::clicked, this,
+            [this] { runHandler([this] { CheckBox1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { runHandler([this] { Button1Click(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { runHandler([this] { Timer1Timer(); }); });
+    // Ticks are handled only by the event loop, so the first one comes after
+    // the window is shown.
+    Timer1->start();
+}
+
+TForm1::~TForm1()
+{
+    delete m_ui;
+}
+
+void TForm1::FormCreate()
+{
+    RichEdit1->setEnabled(false);
+    setOuterWidth(800);
+    setOuterHeight(600);
+}
+
+int TForm1::outerWidth() const
+{
+    return frameGeometry().width();
+}
+
+int TForm1::outerHeight() const
+{
+    return frameGeometry().height();
+}
+
+void TForm1::setOuterWidth(int width)
+{
+    const int frame = frameGeometry().width() - geometry().width();
+    m_requestedOuterSize.setWidth(width);
+    resize(width - frame, geometry().height());
+    // A hidden window gets its resize event only when it is shown; the layout
+    // runs for each change all the same.
+    if (!isVisible())
+        runHandler([this] { FormCanResize(); });
+}
+
+void TForm1::setOuterHeight(int height)
+{
+    const int frame = frameGeometry().height() - geometry().height();
+    m_requestedOuterSize.setHeight(height);
+    resize(geometry().width(), height - frame);
+    if (!isVisible())
+        runHandler([this] { FormCanResize(); });
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Laid out for the size the window has now, after the change.
+    runHandler([this] { FormCanResize(); });
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The frame is known only once the window is shown. The size set at
+    // creation is the outer size, so the client area gives up what the frame
+    // takes, once.
+    if (m_framed)
+        return;
+    m_framed = true;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame != QSize(0, 0) && m_requestedOuterSize.isValid())
+        resize(m_requestedOuterSize - frame);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // Closing the main window ends the program, whatever else is open.
+    QCoreApplication::quit();
+}
+
+core::MainWindowControls TForm1::controls() const
+{
+    auto bounds = [](const QWidget* w) {
+        const QRect g = w->geometry();
+        return core::ControlBounds{g.x(), g.y(), g.width(), g.height()};
+    };
+    core::MainWindowControls c;
+    c.richEdit = bounds(RichEdit1);
+    c.listBox = bounds(ListBox1);
+    c.listVisible = !ListBox1->isHidden();
+    c.checkBox = bounds(CheckBox1);
+    c.button = bounds(Button1);
+    return c;
+}
+
+void TForm1::applyControls(const core::MainWindowControls& c)
+{
+    auto place = [](QWidget* w, const core::ControlBounds& b) {
+        w->setGeometry(b.left, b.top, b.width, b.height);
+    };
+    place(RichEdit1, c.richEdit);
+    place(ListBox1, c.listBox);
+    ListBox1->setVisible(c.listVisible);
+    place(CheckBox1, c.checkBox);
+    place(Button1, c.button);
+}
+
+void TForm1::FormCanResize()
+{
+    applyControls(
+        core::resizeLayout(controls(), outerWidth(), outerHeight(), CheckBox1->isChecked()));
+}
+
+void TForm1::CheckBox1Click()
+{
+    applyControls(
+        core::toggleLayout(controls(), outerWidth(), outerHeight(), CheckBox1->isChecked()));
+}
+
+void TForm1::ListBox1Click()
+{
+    core::resetTitleSuffix();
+    RichEdit1->setEnabled(true);
+    RichEdit1->clear();
+    const auto entry = core::entryForRow(ListBox1->itemIndex());
+    if (!entry)
+        return;
+    const std::string path = core::resolveDataPath(entry->DataFile);
+    core::TextFile testOpen;
+    if (testOpen.testOpen(path) != 0) {
+        showErrorBox(QStringLiteral("Error"), displayLines(core::notFoundMessage(*entry)));
+        return;
+    }
+    setWindowTitle(fromUtf8(core::captionFor(*entry)));
+    try {
+        RichEdit1->loadFromFile(path);
+    } catch (...) {
+        testOpen.close();
+        throw;
+    }
+    testOpen.close();
+}
+
+void TForm1::Button1Click()
+{
+}
+
+void TForm1::Timer1Timer()
+{
+}
