@@ -58,7 +58,7 @@ std::string resolveDataPath(std::string_view storedPath)
             c = '/';
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(path, ec)) || ec)
+    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found)
         return path;
     const auto slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
