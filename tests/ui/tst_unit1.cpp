@@ -262,7 +262,7 @@ void TestUnit1::notText_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("NUL byte") << QByteArray("abc\0def", 7);
-    QTest::newRow("broken RTF with NUL") << QByteArray("{\\rtf1 abc\0", 11);
+    QTest::newRow("broken RTF with NUL") << QByteArray("{\\rtf1 \\bin99 \0", 15);
 }
 
 void TestUnit1::notText()
