@@ -10,3 +10,13 @@ int centeredCoordinate(int mainPosition, int mainExtent, int extent)
 }
 
 } // namespace core
+
+namespace core {
+
+int desktopCentredCoordinate(int desktopExtent, int extent)
+{
+    const int position = (desktopExtent - extent) / 2;
+    return position < 0 ? 0 : position;
+}
+
+} // namespace core

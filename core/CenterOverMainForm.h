@@ -20,3 +20,12 @@ void CenterOverMainForm(const Main& main, Window& window)
 }
 
 } // namespace core
+
+namespace core {
+
+// Where a window goes at its first showing along one axis of the desktop:
+// half the difference in whole numbers, fraction cut off, and never beyond the
+// desktop's top-left corner.
+int desktopCentredCoordinate(int desktopExtent, int extent);
+
+} // namespace core

@@ -53,6 +53,8 @@ private slots:
     void centring_data();
     void centring();
     void centringReadsWidthAfterTop();
+    void desktopCentring_data();
+    void desktopCentring();
     void resolveDataPath();
 };
 
@@ -152,6 +154,25 @@ void TestTexts::centringReadsWidthAfterTop()
     core::CenterOverMainForm(main, about);
     QCOMPARE(about.t, 204);               // from the design height 391
     QCOMPARE(about.l, 245);
+}
+
+void TestTexts::desktopCentring_data()
+{
+    QTest::addColumn<int>("desktop");
+    QTest::addColumn<int>("extent");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("1280 wide") << 1280 << 800 << 240;
+    QTest::newRow("odd difference cut") << 1025 << 800 << 112;
+    QTest::newRow("smaller desktop") << 640 << 800 << 0;
+    QTest::newRow("one pixel smaller") << 799 << 800 << 0;
+}
+
+void TestTexts::desktopCentring()
+{
+    QFETCH(int, desktop);
+    QFETCH(int, extent);
+    QFETCH(int, expected);
+    QCOMPARE(core::desktopCentredCoordinate(desktop, extent), expected);
 }
 
 void TestTexts::resolveDataPath()
