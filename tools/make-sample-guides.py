@@ -302,15 +302,16 @@ class WordPadWriter:
         out = []
         for n, item in enumerate(items, 1):
             if self.symbol_bullets:
-                lead = "\\pard" if n == 1 else ""
+                # Switch to the body format before the number group, which takes the format in force.
+                lead = "\\pard" + self.set() if n == 1 else ""
                 if numbered:
                     lead += "{\\pntext\\f0 %d.\\tab}" % n
                     if n == 1:
-                        lead += "{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720\\sa60"
+                        lead += "{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720\\sa60\\tx720"
                 else:
                     lead += "{\\pntext\\f2\\'B7\\tab}"
                     if n == 1:
-                        lead += "{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720\\sa60"
+                        lead += "{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720\\sa60\\tx720"
                 if lead.endswith("}"):
                     # A group end needs no delimiter, but the next word must not read as text.
                     out.append(lead)
@@ -318,7 +319,7 @@ class WordPadWriter:
                 out.append(self.runs(item, lead=lead))
             else:
                 mark = "%d." % n if numbered else self.plain_bullet
-                out.append(self.runs(mark + "\t" + item, lead="\\pard\\fi-360\\li720\\sa60" if n == 1 else ""))
+                out.append(self.runs(mark + "\t" + item, lead="\\pard\\fi-360\\li720\\sa60\\tx720" if n == 1 else ""))
             out.append("\\par\r\n")
         return "".join(out)
 
@@ -544,7 +545,9 @@ def render_plain(blocks, width=72):
             lines += [plain(block[1]), ""]
         elif kind == "h2":
             t = plain(block[1])
-            lines += ["", t, "-" * len(t)]
+            if lines and lines[-1]:
+                lines.append("")
+            lines += [t, "-" * len(t)]
         elif kind == "p":
             lines += wrap(plain(block[1])) + [""]
         elif kind == "note":
