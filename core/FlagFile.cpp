@@ -150,4 +150,12 @@ FlagCheckOutcome checkFlagFile(const std::string& path)
                                             : FlagCheckOutcome::ShowStartScreen;
 }
 
+bool FlagCheckReports::shouldReport(const std::string& message)
+{
+    if (m_lastFailure == message)
+        return false;
+    m_lastFailure = message;
+    return true;
+}
+
 } // namespace core

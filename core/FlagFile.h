@@ -66,4 +66,39 @@ enum class FlagCheckOutcome {
 // for a token that is not a number). The file is closed whatever happens.
 FlagCheckOutcome checkFlagFile(const std::string& path = std::string(FlagFilePath));
 
+// Keeps a failure of the check that persists (a missing folder, a flag file
+// that is not a number) from being reported on every tick or piling up boxes:
+// while a report is open the check is not entered, and the same failure is
+// reported again only after the check has had another outcome.
+class FlagCheckReports
+{
+public:
+    // Marks a report open for as long as it lives.
+    class OpenReport
+    {
+    public:
+        explicit OpenReport(FlagCheckReports& reports) : m_reports(reports)
+        {
+            m_reports.m_reportOpen = true;
+        }
+        ~OpenReport() { m_reports.m_reportOpen = false; }
+        OpenReport(const OpenReport&) = delete;
+        OpenReport& operator=(const OpenReport&) = delete;
+
+    private:
+        FlagCheckReports& m_reports;
+    };
+
+    bool reportOpen() const { return m_reportOpen; }
+    // The check ended without a failure.
+    void noteOutcome() { m_lastFailure.reset(); }
+    // Whether a failure with this message is to be reported; it is recorded
+    // as the last one either way.
+    bool shouldReport(const std::string& message);
+
+private:
+    std::optional<std::string> m_lastFailure;
+    bool m_reportOpen = false;
+};
+
 } // namespace core

@@ -3,8 +3,13 @@
 #include "ErrorDisplay.h"
 #include "TListBox.h"
 #include "TRichEdit.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "WindowBounds.h"
 #include "core/Catalogue.h"
+#include "core/CenterOverMainForm.h"
 #include "core/GuideDisplay.h"
+#include "core/IoError.h"
 #include "core/TextFile.h"
 #include "ui_Unit1.h"
 
@@ -198,8 +203,34 @@ void TForm1::ListBox1Click()
 
 void TForm1::Button1Click()
 {
+    AboutWindowBounds about(Form2);
+    core::CenterOverMainForm(WindowBounds(Form1), about);
+    Form2->exec();
 }
 
 void TForm1::Timer1Timer()
 {
+    // A box shown here runs its own event loop, which keeps the ticks coming;
+    // the check is not entered again under it.
+    if (m_flagReports.reportOpen())
+        return;
+    core::FlagCheckOutcome outcome;
+    try {
+        outcome = core::checkFlagFile();
+    } catch (const core::EInOutError& e) {
+        if (m_flagReports.shouldReport(e.what())) {
+            core::FlagCheckReports::OpenReport open(m_flagReports);
+            showDefaultError(e.what());
+        }
+        return;
+    }
+    m_flagReports.noteOutcome();
+    if (outcome != core::FlagCheckOutcome::ShowStartScreen)
+        return;
+
+    Form3->show();
+    Timer1->stop();
+    Form1->setEnabled(false);
+    WindowBounds startScreen(Form3);
+    core::CenterOverMainForm(WindowBounds(Form1), startScreen);
 }

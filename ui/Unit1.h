@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FlagFile.h"
 #include "core/Layouts.h"
 
 #include <QWidget>
@@ -59,6 +60,7 @@ private:
     // The outer size asked for before the window system framed the window.
     QSize m_requestedOuterSize;
     bool m_framed = false;
+    core::FlagCheckReports m_flagReports;
 };
 
 extern TForm1* Form1;

@@ -1,12 +1,150 @@
 #include "Unit2.h"
 
+#include "ErrorDisplay.h"
+#include "ui_Unit2.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent)
+namespace {
+
+// The size the window has in its design, frame included, before it is first
+// placed and fitted to its controls.
+constexpr int DesignOuterWidth = 509;
+constexpr int DesignOuterHeight = 391;
+
+// The window shows the desktop's colour behind its texts. Qt knows no such
+// system colour, so it is the classic desktop teal.
+const QColor DesktopColor(0, 128, 128);
+
+const QColor TitleBlue(0, 0, 255);
+
+// Lines are separated by lone carriage returns, as the labels store them.
+const char* const TitleBlock = "Vesk Guide Collection\r"
+                               "---------------------\r"
+                               "Zavudiv uvozuv\r"
+                               "Версия 1.0";
+
+const char* const AuthorCredit = "Сборник составлен и оформлен\r"
+                                 "Uvozuv Studio (Zavudiv uvozuv)\r"
+                                 "Программа написана на C++ с Qt 6\r"
+                                 " Сеть, декабрь 2026\r"
+                                 " E-mail: guides@vesk-guides.example.org ";
+
+// Every guide of the bundled collection was written for it by its own team.
+const char* const GuideAuthors = "Авторы гайдов : команда Vesk Guide Collection, ";
+
+QFont pixelFont(const QString& family, int pixels, bool italic)
 {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setItalic(italic);
+    return font;
+}
+
+// "Monotype Corsiva" is rarely installed outside Windows; Debian's chancery
+// face (fonts-urw-base35) stands in for it through font substitution.
+void substituteChanceryFace()
+{
+    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
+                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"),
+                                QStringLiteral("TeX Gyre Chorus")});
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm2)
+{
+    substituteChanceryFace();
+    m_ui->setupUi(this);
+    Button1 = m_ui->Button1;
+    Label1 = m_ui->Label1;
+    Label2 = m_ui->Label2;
+    Label4 = m_ui->Label4;
+    Label6 = m_ui->Label6;
+    Image1 = m_ui->Image1;
+    Label3 = m_ui->Label3;
+    Label5 = m_ui->Label5;
+    Label7 = m_ui->Label7;
+    Label8 = m_ui->Label8;
+
+    // A caption bar with no buttons at all, not even a close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_QuitOnClose, false);
+
+    QPalette p = palette();
+    p.setColor(QPalette::Window, DesktopColor);
+    setPalette(p);
+
+    const QFont windowFont = pixelFont(QStringLiteral("MS Sans Serif"), 11, false);
+    setFont(windowFont);
+    Label1->setFont(pixelFont(QStringLiteral("Monotype Corsiva"), 27, true));
+    QPalette title = Label1->palette();
+    title.setColor(QPalette::WindowText, TitleBlue);
+    Label1->setPalette(title);
+
+    // The labels sized to their text keep their place and grow to the right
+    // when the stand-in font is wider than the one they were laid out in.
+    for (QLabel* label : {Label3, Label4, Label6, Label7, Label8}) {
+        label->setFont(windowFont);
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
+
+    // Only the button takes the focus, so Enter presses it.
+    Button1->setFocus();
+    connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
+
+    // The client area just encloses the controls and cannot be resized.
+    setFixedSize(501, 361);
+}
+
+TForm2::~TForm2()
+{
+    delete m_ui;
 }
 
 void TForm2::FormCreate()
 {
+    Label1->setText(displayLines(TitleBlock));
+    Label2->setText(displayLines(AuthorCredit));
+    Label5->setText(displayLines(GuideAuthors));
+}
+
+void TForm2::reject()
+{
+}
+
+int AboutWindowBounds::left() const
+{
+    return m_form->frameGeometry().x();
+}
+
+int AboutWindowBounds::top() const
+{
+    return m_form->frameGeometry().y();
+}
+
+int AboutWindowBounds::width() const
+{
+    return m_form->m_placed ? m_form->frameGeometry().width() : DesignOuterWidth;
+}
+
+int AboutWindowBounds::height() const
+{
+    return m_form->m_placed ? m_form->frameGeometry().height() : DesignOuterHeight;
+}
+
+void AboutWindowBounds::setLeft(int left)
+{
+    m_form->m_placed = true;
+    m_form->move(left, m_form->pos().y());
+}
+
+void AboutWindowBounds::setTop(int top)
+{
+    m_form->m_placed = true;
+    m_form->move(m_form->pos().x(), top);
 }

@@ -7,6 +7,7 @@
 #include "core/ErrorText.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 namespace {
@@ -26,6 +27,11 @@ int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(core::ApplicationTitle));
+    // The book icon, in every title bar and in the task bar.
+    QIcon icon;
+    for (int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/zavudiv-uvozuv-%1.png").arg(size));
+    app.setWindowIcon(icon);
     return runStartUp(
         [](const char*& step) {
             step = "creating Form1";

@@ -74,6 +74,7 @@ private slots:
     void failures();
     void notARegularFile_data();
     void notARegularFile();
+    void reportsOnce();
 
 private:
     testfiles::WorkFolder m_folder;
@@ -332,6 +333,27 @@ void TestFlagFile::notARegularFile()
     struct stat st {};
     QCOMPARE(::lstat(path.constData(), &st), 0);
     QVERIFY(!S_ISREG(st.st_mode));
+}
+
+void TestFlagFile::reportsOnce()
+{
+    core::FlagCheckReports reports;
+    QVERIFY(reports.shouldReport("Invalid filename"));
+    QVERIFY(!reports.shouldReport("Invalid filename"));
+    QVERIFY(!reports.shouldReport("Invalid filename"));
+    // Another failure is news, and so is the first one again after it.
+    QVERIFY(reports.shouldReport("Invalid numeric input"));
+    QVERIFY(reports.shouldReport("Invalid filename"));
+    // An outcome without failure ends the run of the same failure.
+    reports.noteOutcome();
+    QVERIFY(reports.shouldReport("Invalid filename"));
+
+    QVERIFY(!reports.reportOpen());
+    {
+        core::FlagCheckReports::OpenReport open(reports);
+        QVERIFY(reports.reportOpen());
+    }
+    QVERIFY(!reports.reportOpen());
 }
 
 QTEST_GUILESS_MAIN(TestFlagFile)

@@ -32,6 +32,10 @@ public:
     int mostOpenAtOnce = 0;
     // Boxes are left open while this is false, to see whether more pile up.
     bool answering = true;
+    // Each box is left open for this many polls (5 ms apart) before it is
+    // answered. A box opened under the test's own wait holds that wait up, so
+    // this, not `answering`, is how such a box stays open for a while.
+    int holdPolls = 0;
 
 private:
     void poll()
@@ -47,7 +51,9 @@ private:
                 boxes.append({box->windowTitle(), box->text(), box->icon(),
                               static_cast<int>(box->buttons().size())});
             }
-            if (answering) {
+            const int polls = box->property("boxWatcherPolls").toInt() + 1;
+            box->setProperty("boxWatcherPolls", polls);
+            if (answering && polls > holdPolls) {
                 QKeyEvent press(QEvent::KeyPress, m_answer, Qt::NoModifier);
                 QApplication::sendEvent(box, &press);
             }

@@ -93,6 +93,9 @@ void TestUnit1::initTestCase()
     createForm(Form1);
     createForm(Form2);
     createForm(Form3);
+    // Some tests leave the folder without "db" or without the flag file; the
+    // start-screen check has tests of its own and must not interfere here.
+    Form1->Timer1->stop();
     Form1->move(0, 0);
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
