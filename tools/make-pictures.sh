@@ -62,7 +62,7 @@ $im -size 250x50 gradient:'#1a2f78-#3f6fd8' -rotate -90 -resize 250x50! \
 # smaller ones come from it, sharpened a little so the gold still reads at 16 px.
 $im -background none -density 288 MSVG:zavudiv-uvozuv.svg -resize 256x256 -depth 8 -strip \
     PNG32:zavudiv-uvozuv-256.png
-for size in 16 32 48; do
+for size in 16 32 48 64 128; do
     $im zavudiv-uvozuv-256.png -filter Lanczos -resize "${size}x${size}" -unsharp 0x0.6+1.2 \
         -depth 8 -strip "PNG32:zavudiv-uvozuv-$size.png"
 done
