@@ -10,11 +10,15 @@ packages=(
     fonts-dejavu-core fontconfig
     # A real X server for the smoke test.
     xvfb xauth xdotool
+    # CPack finds the package's dependencies with dpkg-shlibdeps, which needs file.
+    dpkg-dev file
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
     # Compiles the Windows resources so that they cannot rot.
     packages+=(binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
+    # Check the desktop entry, the AppStream metainfo and the Debian package.
+    packages+=(desktop-file-utils appstream lintian)
 fi
 
 missing=()
