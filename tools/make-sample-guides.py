@@ -120,8 +120,6 @@ def plain(text):
     return "".join(r[0] for r in parse_inline(text))
 
 
-# ---------------------------------------------------------------- RTF text
-
 WORD_SYMBOLS = {
     "\u2014": "\\emdash ",
     "\u2013": "\\endash ",
@@ -197,15 +195,12 @@ def colour_index(c, lead_black=False):
     return COLOUR_ORDER.index(c) + 2 + (1 if lead_black else 0)
 
 
-# ---------------------------------------------------------------- writers
-
-
 class WordPadWriter:
     """State-switching RTF as WordPad and the rich-edit control write it."""
 
     def __init__(self, font="Arial", family="fswiss", size=20, head_font=None, head_colour=(128, 0, 0),
                  generator="Msftedit 5.41.15.1515;", upper_hex=False, cpg=True, symbol_bullets=True,
-                 fname=False, tabs_for_tables=True, plain_bullet="\u2022"):
+                 fname=False, plain_bullet="\u2022"):
         self.font, self.family, self.size = font, family, size
         self.head_font = head_font
         self.head_colour = head_colour
@@ -522,9 +517,6 @@ class WordWriter:
         return "".join(out)
 
 
-# ---------------------------------------------------------------- plain text
-
-
 def render_plain(blocks, width=72):
     lines = []
 
@@ -589,8 +581,6 @@ def write_plain(blocks, encoding, eol, bom=False):
     data = text.encode(encoding)
     return (b"\xef\xbb\xbf" if bom else b"") + data
 
-
-# ---------------------------------------------------------------- the guides
 
 GUIDES = {}
 
@@ -657,6 +647,10 @@ def main():
         data = build(number)
         with open(os.path.join(outdir, "00-%02d.GCF" % number), "wb") as f:
             f.write(data)
+
+
+# The guides by file number; the viewer's catalogue says which hero each number belongs to.
+# Texts ending in (1) and (2) are two different guides for the same hero.
 guide(1, word(footer="Гайд по Tinker — Vesk Guide Collection", author="Boltik", created=(2006, 11, 3, 21, 14),
               company="Home"), """
 = Bouth — The Tinker
@@ -706,7 +700,7 @@ guide(2, wordpad(head_colour=(0, 96, 160)), """
 Чен — саппорт, который играет не сам, а чужими руками. Его главное умение, **Holy Persuasion**, переманивает лесного крипа на вашу сторону, и уже с первых минут у Чена маленькая армия: кентавр с оглушением, сатир, который крадёт ману, волк с аурой. Чен хорош в командах, где кто-то может быстро пушить, и совсем плох, если игрок не умеет управлять несколькими отрядами.
 == Умения
 - **Penitence** — цель замедляется и получает больше урона от атак. Отличный «поводок» для ганка.
-- **Test of Faith** — случайный урон по врагу; умение постарше ещё и телепортирует союзника на базу. Этим спасают пойманного друга.
+- **Test of Faith** — случайный урон по врагу, а на союзника — телепорт на базу через несколько секунд. Этим спасают пойманного друга.
 - **Holy Persuasion** — переманить крипа. Число крипов под контролем растёт с уровнем умения.
 - **Hand of God** — лечит всех союзных героев на карте. Одно нажатие часто выигрывает драку на другом конце карты.
 == Прокачка
@@ -783,6 +777,8 @@ Phantom Lancer — ловкач Стража, который делает из �
 - Держать все иллюзии в одной куче: одно заклинание по площади — и их нет.
 - Ставить Phantom Edge раньше Juxtapose на шестом уровне против магов.
 """)
+
+
 guide(4, word(unicode_all=True, author="Медведь", created=(2007, 2, 14, 23, 40), head_colour=(120, 60, 0)), """
 = Ulfsaar — The Ursa Warrior (гайд 1)
 ~ Рошан за пять минут и другие радости. Автор: Медведь
@@ -905,6 +901,8 @@ guide(6, wordpad(head_font="Times New Roman", head_colour=(0, 110, 40), size=20)
 - Wrath of Nature хорошо добивает героев с малым запасом здоровья на других линиях.
 - Против Фуриона: ставьте варды у линий и возле башен, ловите его во время телепорта.
 """)
+
+
 guide(7, word(author="Огонёк", created=(2006, 8, 21, 16, 5), head_colour=(176, 32, 0), body_font="Georgia",
               head_font="Verdana"), """
 = Lina Inverse — The Slayer
@@ -1025,6 +1023,8 @@ Lunar Blessing на четвёртом уровне помогает напар�
 - Герои, которые прыгают к ней: Spirit Breaker, Anti-Mage.
 - Команды, которые не стоят кучей: Eclipse и Moon Glaive слабее против одной цели.
 """)
+
+
 guide(10, wordpad(head_colour=(0, 90, 60)), """
 = Magina — The Anti-Mage (гайд 1)
 ~ Классическая игра через Battle Fury. Автор: Blink
@@ -1145,6 +1145,8 @@ guide(12, wordpad(cpg=False, upper_hex=True, font="Arial", size=20, generator=No
 - Ганкать героя, у которого есть Dust of Appearance.
 - Стоять на месте рядом с врагом, у которого урон по площади: невидимость от этого не защищает.
 """)
+
+
 guide(13, word(author="Медвежатник", created=(2007, 3, 17, 11, 48), head_colour=(70, 100, 20)), """
 = Syllabear — The Lone Druid
 ~ Гайд по Друиду и его медведю. Автор: Медвежатник
@@ -1271,6 +1273,8 @@ Battle Fury дает быстрый фарм, Sange and Yasha — выживан
 - Держать Healing Ward в стороне от драки: он лечит только тех, кто рядом.
 @ Вопросы по гайду — на форуме | http://forum.example.org/dota/juggernaut
 """)
+
+
 guide(16, wordpad(font="Times New Roman", family="froman", size=24, head_colour=(120, 70, 0)), """
 = Raigor Stonehoof — The Earthshaker
 ~ Гайд по Шейкеру. Автор: Тотем
@@ -1395,6 +1399,8 @@ Tiny — силовой герой Стража, который в начале 
 - Ловкачи с уклонением, когда Тини уже без маны.
 - Команды, которые держатся вместе: одиночную цель для броска найти сложнее.
 """)
+
+
 guide(19, word(footer="Abaddon — гайд для новичков", author="Рыцарь", created=(2007, 4, 1, 10, 30),
                head_colour=(20, 60, 110)), """
 = Abaddon — the Lord of Avernus
@@ -1563,12 +1569,14 @@ Charge of Darkness можно направить на любого врага, �
 - Разгоняться без команды в середине игры: Барат один не всегда убивает цель.
 - Забывать про Empowering Haste: скорость бега нужна всей команде.
 """)
+
+
 guide(23, word(unicode_all=True, author="Скорпион", created=(2006, 9, 12, 15, 25), head_colour=(160, 110, 0),
                real_lists=False), """
 = Crixalis — The Sand King (гайд 1)
 ~ Песчаный король как инициатор. Автор: Скорпион
 == Роль
-Sand King — силовой герой Стража, инициатор с огромным уроном по площади. **Burrowstrike** оглушает всех на пути, **Sand Storm** делает Крикса невидимым и ранит всех вокруг, а **Epicenter** — серия толчков, которые замедляют и ранят врагов рядом. Это герой для тех, кто любит начинать драки.
+Sand King — силовой герой Плети, инициатор с огромным уроном по площади. **Burrowstrike** оглушает всех на пути, **Sand Storm** делает Крикса невидимым и ранит всех вокруг, а **Epicenter** — серия толчков, которые замедляют и ранят врагов рядом. Это герой для тех, кто любит начинать драки.
 == Умения
 - **Burrowstrike** — рывок под землёй с оглушением на пути.
 - **Sand Storm** — песчаная буря вокруг Крикса: урон и невидимость.
@@ -1746,6 +1754,8 @@ Devour съедает крипа целиком и даёт за него зол
 - Забывать про Scorched Earth в бою: это и урон, и лечение, и скорость бега.
 - Фармить лес слишком долго: Дум силён в середине игры, не упустите её.
 """)
+
+
 guide(27, wordpad(head_colour=(150, 100, 0), font="Arial", size=20), """
 = Crixalis — The Sand King (guide 2)
 ~ Sand King as a jungler and ganker. Written in English for the clan's foreign members. Author: Dune
@@ -1877,6 +1887,8 @@ Reverse Polarity стягивает всех врагов в небольшом 
 == Против кого сложно
 Против команд, которые не стоят вместе, и против героев с Linken's Sphere. Также опасны маги, которые ловят Магнуса до прыжка: Lion, Rylai, Rikimaru.
 """)
+
+
 guide(30, word(real_lists=False, author="Паучок", created=(2007, 7, 4, 13, 13), head_colour=(90, 60, 0)), """
 = Anub'seran — The Nerubian Weaver (гайд 1)
 ~ Уивер: время назад и рой жуков. Автор: Паучок
@@ -2039,6 +2051,8 @@ Troll Warlord — ловкач Стража, который переключае
 - Blind спасает от Урсы, Свена и других героев ближнего боя.
 - Против Тролля: уклонение, Ghost Scepter и контроль до того, как он разогнался.
 """)
+
+
 guide(34, word(author="Охотник", created=(2007, 8, 11, 12, 0), head_colour=(120, 80, 0)), """
 = Gondar — The Bounty Hunter
 ~ Гайд по Гондару: золото за каждую голову. Автор: Охотник
@@ -2177,6 +2191,8 @@ Faceless Void — ловкач ближнего боя Плети, поздни�
 - Команды, которые держатся врозь и не дают поймать троих.
 - Ghost Scepter у вражеских саппортов и Blade Mail у танков.
 """)
+
+
 guide(37, plaintext("cp1251", "\n"), """
 = Darkterror - The Faceless Void (гайд 2)
 ~ Второй гайд по Войду: ранний Войд с Mask of Madness. Автор: Миг. Файл сохранён с концами строк LF.
@@ -2217,7 +2233,7 @@ guide(38, wordpad(head_colour=(70, 50, 0), font="Arial", size=20), """
 = Anub'arak — The Nerubian Assassin
 ~ Гайд по Нерубиану: шипы, сжигание маны и невидимость. Автор: Панцирь
 == Роль
-Nerubian Assassin — интеллектуальный ганкер Плети. Его **Impale** оглушает всех по прямой, **Mana Burn** сжигает ману и наносит урон на её величину, **Spiked Carapace** отражает урон обратно и оглушает нападающего, а **Vendetta** делает Нерубиана невидимым и даёт огромный урон первым ударом. Это один из лучших героев против магов: после Mana Burn и Vendetta маг остаётся без маны и без половины здоровья.
+Nerubian Assassin — ганкер Плети. Его **Impale** оглушает всех по прямой, **Mana Burn** сжигает ману и наносит урон на её величину, **Spiked Carapace** отражает урон обратно и оглушает нападающего, а **Vendetta** делает Нерубиана невидимым и даёт огромный урон первым ударом. Это один из лучших героев против магов: после Mana Burn и Vendetta маг остаётся без маны и без половины здоровья.
 == Умения
 - **Impale** — шипы по прямой подбрасывают и оглушают.
 - **Mana Burn** — сжигает ману цели; урон равен сожжённой мане.
@@ -2287,6 +2303,8 @@ Clinkz — ловкач дальнего боя Стража, охотник-л�
 - Герои с оглушениями по площади убивают Клинкза раньше, чем он начнёт стрелять.
 - Ghost Scepter защищает цель от ваших ударов.
 """)
+
+
 guide(40, wordpad(font="Tahoma", size=18, symbol_bullets=False, generator="Riched20 5.50.99.2050;",
                   head_colour=(80, 0, 80)), """
 = Black Arachnia — The Broodmother (гайд 2)
@@ -2543,6 +2561,8 @@ Feast бьёт в процентах от здоровья — поэтому Н
 - Герои, которые держат дистанцию: Sniper, Medusa.
 - Ghost Scepter у цели.
 """)
+
+
 guide(46, word(author="Упырь", created=(2006, 4, 4, 4, 4), head_colour=(130, 0, 0)), """
 = N'aix — Lifestealer (гайд 2)
 ~ Второй гайд по Найксу: Infest и ганки из чужого живота. Автор: Упырь
