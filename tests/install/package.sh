@@ -103,12 +103,13 @@ apt)
     trap 'timeout 120 apt-get remove -y -qq zavudiv-uvozuv >/dev/null 2>&1 || true' EXIT
     # Only what the package depends on may come from the archive, and only from
     # the lists already there: no update, no recommends.
-    timeout 300 apt-get install -y -qq --no-install-recommends "$(readlink -f -- "$(deb)")" ||
-        fail "apt-get install failed"
+    timeout 300 apt-get install -y -qq --no-install-recommends "$(readlink -f -- "$(deb)")" \
+        >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; fail "apt-get install failed"; }
     [ -x /usr/bin/zavudiv-uvozuv-launcher ] || fail "the launcher is not installed"
     [ "$(ls /usr/share/zavudiv-uvozuv/db | wc -l)" -eq 54 ] || fail "the collection is not installed"
     [ "$(dpkg-query -W -f='${Version}' zavudiv-uvozuv)" = "$version" ] || fail "wrong version installed"
-    timeout 120 apt-get remove -y -qq zavudiv-uvozuv || fail "apt-get remove failed"
+    timeout 120 apt-get remove -y -qq zavudiv-uvozuv >>"$out/apt.log" 2>&1 ||
+        { cat "$out/apt.log"; fail "apt-get remove failed"; }
     trap - EXIT
     left=$(dpkg -L zavudiv-uvozuv 2>/dev/null || true)
     [ ! -e /usr/bin/zavudiv-uvozuv ] && [ ! -e /usr/share/zavudiv-uvozuv ] &&
