@@ -97,4 +97,11 @@ if (unset HOME XDG_DATA_HOME; cd "$work" && "$prefix/bin/zavudiv-uvozuv-launcher
     fail "the launcher ran without HOME"
 fi
 grep -q 'HOME is not set' "$work/err" || fail "no message without HOME: $(cat "$work/err")"
+
+# A broken installation is reported, and the program is not started with no guides.
+rm -rf -- "$prefix/share/zavudiv-uvozuv"
+rm -f -- "$STUB_LOG"
+"$prefix/bin/zavudiv-uvozuv-launcher" 2>"$work/err" && fail "the launcher ran without its collection"
+grep -q 'no guide collection' "$work/err" || fail "no message without the collection: $(cat "$work/err")"
+[ ! -f "$STUB_LOG" ] || fail "the program was started without its collection"
 echo "PASS"
