@@ -340,7 +340,7 @@ class WordWriter:
 
     def __init__(self, body_font="Times New Roman", head_font="Arial", size=24, head_colour=(31, 73, 125),
                  generator="Microsoft Word 11.0.5604;", unicode_all=False, title="", author="", created=(2006, 1, 1, 12, 0),
-                 company=None, footer=None, real_tables=True, real_lists=True, wrap=255, info=True):
+                 company=None, footer=None, real_tables=True, real_lists=True, wrap=255, info=True, rsid=None):
         self.body_font, self.head_font = body_font, head_font
         self.size = size
         self.head_colour = head_colour
@@ -351,6 +351,8 @@ class WordWriter:
         self.real_tables, self.real_lists = real_tables, real_lists
         self.wrap = wrap
         self.info = info
+        # Later Word versions tag every run with the editing session that typed it.
+        self.rsid = rsid
 
     def text(self, s):
         return rtf_escape(s, unicode_mode=self.unicode_all, symbols=True)
@@ -380,6 +382,8 @@ class WordWriter:
                   "\\fbias0 \\fi-360\\li720\\jclisttab\\tx720\\lin720 }{\\listname ;}\\listid2}}\r\n"
                   "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
                   "{\\listoverride\\listid2\\listoverridecount0\\ls2}}\r\n")
+        if self.rsid:
+            h += "{\\*\\rsidtbl \\rsid%d\\rsid%d}" % (self.rsid, self.rsid + 7919)
         if self.generator:
             h += "{\\*\\generator " + self.generator + "}"
         if self.info:
@@ -412,7 +416,7 @@ class WordWriter:
     def runs(self, text, extra=""):
         out = []
         for t, b, i, c, u in parse_inline(text):
-            words = extra
+            words = ("\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 " + extra + "\\insrsid%d" % self.rsid) if self.rsid else extra
             if b:
                 words += "\\b"
             if i:
@@ -1663,7 +1667,7 @@ Elder Dragon Form меняет героя. Атака становится да�
 - Доктор вражеской команды с большим количеством лечения — драка будет долгой, а это не всегда на руку.
 """)
 
-guide(25, word(author="Адмирал", created=(2007, 5, 20, 17, 44), head_colour=(0, 80, 120), footer="Leviathan"), """
+guide(25, word(rsid=4391582, generator="Microsoft Word 12.0.6211;", author="Адмирал", created=(2007, 5, 20, 17, 44), head_colour=(0, 80, 120), footer="Leviathan"), """
 = Leviathan — The Tidehunter
 ~ Гайд по Тайду: один Ravage — одна победа. Автор: Адмирал
 == Роль
@@ -2053,7 +2057,7 @@ Troll Warlord — ловкач Стража, который переключае
 """)
 
 
-guide(34, word(author="Охотник", created=(2007, 8, 11, 12, 0), head_colour=(120, 80, 0)), """
+guide(34, word(rsid=10899307, generator="Microsoft Word 12.0.6211;", author="Охотник", created=(2007, 8, 11, 12, 0), head_colour=(120, 80, 0)), """
 = Gondar — The Bounty Hunter
 ~ Гайд по Гондару: золото за каждую голову. Автор: Охотник
 == Роль
@@ -2344,7 +2348,7 @@ guide(40, wordpad(font="Tahoma", size=18, symbol_bullets=False, generator="Riche
 - Сильные ганкеры, которые приходят в ваш лес раньше, чем вы готовы к драке.
 """)
 
-guide(41, word(author="Ткач", created=(2007, 10, 10, 10, 10), head_colour=(110, 80, 0), unicode_all=False,
+guide(41, word(rsid=2255634, author="Ткач", created=(2007, 10, 10, 10, 10), head_colour=(110, 80, 0), unicode_all=False,
                generator="Microsoft Word 10.0.6612;"), """
 = Anub'seran — The Nerubian Weaver (гайд 2)
 ~ Уивер через Linken's Sphere: против команд с контролем. Автор: Ткач
@@ -2751,7 +2755,7 @@ guide(50, wordpad(head_colour=(150, 20, 0), font="Arial", size=20), """
 Лесной Акс плохо переносит вражеского героя, который ходит к нему в лес в первые минуты. Если враг заметил вас и пришёл с двумя героями, уходите на линию и возвращайтесь в лес позже. Также мешают герои, которые бьют издалека и не стоят рядом с Аксом: Counter Helix срабатывает только от ударов вплотную.
 """)
 
-guide(51, word(author="Хаос", created=(2006, 3, 3, 3, 3), head_colour=(100, 0, 0), body_font="Times New Roman",
+guide(51, word(rsid=12071295, generator="Microsoft Word 12.0.6211;", author="Хаос", created=(2006, 3, 3, 3, 3), head_colour=(100, 0, 0), body_font="Times New Roman",
                head_font="Georgia"), """
 = Nessaj -Тhe Chaos Knight
 ~ Гайд по Хаос Найту: неожиданный урон. Автор: Хаос
