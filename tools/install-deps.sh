@@ -8,6 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
     # A minimal Debian has no font with Cyrillic glyphs.
     fonts-dejavu-core fontconfig
+    # The script face standing in for the start screen's and About window's.
+    fonts-urw-base35
     # A real X server for the smoke test.
     xvfb xauth xdotool
     # CPack finds the package's dependencies with dpkg-shlibdeps, which needs file.

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "ErrorDisplay.h"
+#include "Unit1.h"
 #include "ui_Unit2.h"
 
 #include <QPushButton>
@@ -127,14 +128,24 @@ int AboutWindowBounds::top() const
     return m_form->frameGeometry().y();
 }
 
+// The window system frames a window only when it is first shown; until then
+// its frame is taken to be as thick as the main window's.
+QSize AboutWindowBounds::fittedOuterSize() const
+{
+    const QSize frame = m_form->frameGeometry().size() - m_form->size();
+    if (!frame.isEmpty() || !Form1)
+        return m_form->frameGeometry().size();
+    return m_form->size() + (Form1->frameGeometry().size() - Form1->size());
+}
+
 int AboutWindowBounds::width() const
 {
-    return m_form->m_placed ? m_form->frameGeometry().width() : DesignOuterWidth;
+    return m_form->m_placed ? fittedOuterSize().width() : DesignOuterWidth;
 }
 
 int AboutWindowBounds::height() const
 {
-    return m_form->m_placed ? m_form->frameGeometry().height() : DesignOuterHeight;
+    return m_form->m_placed ? fittedOuterSize().height() : DesignOuterHeight;
 }
 
 void AboutWindowBounds::setLeft(int left)

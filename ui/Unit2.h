@@ -60,6 +60,8 @@ public:
     void setTop(int top);
 
 private:
+    QSize fittedOuterSize() const;
+
     TForm2* m_form;
 };
 
