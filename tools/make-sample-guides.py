@@ -583,6 +583,15 @@ def write_plain(blocks, encoding, eol, bom=False):
     if encoding == "cp1251":
         text = "".join(PLAIN_SUBSTITUTES.get(ch, ch) for ch in text)
     data = text.encode(encoding)
+    if encoding == "cp1251":
+        # A reader takes bytes that are valid UTF-8 for UTF-8, so a code-page
+        # sample that happened to be valid UTF-8 would not test the code page.
+        try:
+            data.decode("utf-8")
+        except UnicodeDecodeError:
+            pass
+        else:
+            sys.exit("a code page 1251 sample reads as UTF-8")
     return (b"\xef\xbb\xbf" if bom else b"") + data
 
 
