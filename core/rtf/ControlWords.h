@@ -23,6 +23,15 @@ enum class Word : std::uint16_t
     StyleSheet,
     FieldInstruction,
     FieldResult,
+    Picture,           // \pict
+    ShapePicture,      // \shppict: Word's preferred picture
+    NonShapePicture,   // \nonshppict: the same picture for older readers
+    Shape,             // \shp
+    ShapeInstructions, // \shpinst: the shape's properties
+    ShapeText,         // \shptxt: a text box's text
+    ShapeResult,       // \shprslt: the shape drawn for older readers
+    ShapeName,         // \sn: a shape property's name
+    ShapeValue,        // \sv: its value
     Skipped, // read past whole: info, headers, footers, pictures, modern blobs...
     // Document
     Ansi,

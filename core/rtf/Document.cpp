@@ -115,6 +115,7 @@ void dumpParagraph(std::string& out, const Paragraph& p)
         appendField(out, "cf", c.color, NoIndex);
         appendField(out, "highlight", c.highlight, NoIndex);
         appendField(out, "cb", c.background, NoIndex);
+        appendField(out, "pict", c.picture, NoIndex);
         appendFlag(out, "b", c.bold);
         appendFlag(out, "i", c.italic);
         appendFlag(out, "strike", c.strike);
@@ -170,6 +171,8 @@ std::string dumpDocument(const Document& doc)
             break;
         }
     }
+    for (std::size_t i = 0; i < doc.pictures.size(); ++i)
+        out += "G" + std::to_string(i) + ' ' + describePicture(doc.pictures[i]) + '\n';
     return out;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rtf/Picture.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,6 +50,7 @@ struct CharFormat
     int color = NoIndex;            // colour table index of the text, NoIndex for automatic
     int highlight = NoIndex;        // colour table index behind the text
     int background = NoIndex;
+    int picture = NoIndex; // the run is one U+FFFC standing for Document::pictures[picture]
     bool bold = false;
     bool italic = false;
     bool strike = false;
@@ -125,6 +128,7 @@ struct Document
     std::vector<Color> colors;
     std::vector<Paragraph> paragraphs;
     std::vector<Block> body;
+    std::vector<Picture> pictures;
 
     const Font* fontByNumber(int number) const;
     const Color* colorAt(int index) const;

@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "core/rtf/ControlWords.h"
+#include "core/rtf/Picture.h"
 #include "core/rtf/Tokenizer.h"
 
 #include <algorithm>
@@ -29,7 +30,19 @@ enum class Destination : std::uint8_t
     Body,
     FontTable,
     ColorTable,
-    Skip
+    Skip,
+    Picture,           // a \pict group: its words and data make the picture
+    ShapeInstructions, // a shape's properties: nothing in them is text
+    ShapeName,         // a shape property's name
+    Alternative        // \nonshppict, \shprslt: pictures only, as stand-ins
+};
+
+// What becomes of the picture a \pict group makes.
+enum class PictureUse : std::uint8_t
+{
+    Inline,      // shown where it stands
+    Preferred,   // shown, and the next alternative picture stands in for it
+    Alternative, // stands in for the preferred picture before it, or alone
 };
 
 struct GroupState
@@ -38,6 +51,7 @@ struct GroupState
     CharFormat chars;
     ParaFormat para;
     int unicodeSkip = 1; // \ucN: fallback characters after each \uN
+    PictureUse pictureUse = PictureUse::Inline;
 };
 
 bool isAscii(std::string_view bytes)
@@ -85,6 +99,9 @@ private:
     void finishFont();
     void addColorTableText(std::string_view bytes);
 
+    void shapeDestination(const WordInfo& info);
+    void finishPicture();
+
     int codePageOfFont(int number) const;
     CodePageDecoder& decoderFor(int codePage);
 
@@ -105,6 +122,12 @@ private:
     std::string m_fontNameBytes;
     bool m_colorSet = false;
     Color m_color;
+
+    PictureBuilder m_picture;
+    bool m_pictureOpen = false;
+    int m_preferredPicture = NoIndex; // waits for an alternative to stand in for it
+    bool m_shapeHasContent = false;   // the shape gave a picture or text: its result is not needed
+    std::string m_shapeName;
 
     std::unordered_map<int, int> m_fontCodePages;
     std::vector<std::unique_ptr<CodePageDecoder>> m_decoders;
@@ -171,6 +194,8 @@ ReadStatus Reader::run()
             controlSymbol(t);
             break;
         case TokenKind::HexByte: {
+            if (state().destination == Destination::Picture)
+                break;
             const char byte = static_cast<char>(t.byte);
             addText(std::string_view(&byte, 1));
             break;
@@ -179,6 +204,9 @@ ReadStatus Reader::run()
             addText(t.text);
             break;
         case TokenKind::Binary:
+            if (state().destination == Destination::Picture)
+                m_picture.addBinary(t.text);
+            break;
         case TokenKind::BadHex:
             break;
         case TokenKind::BinPastEnd:
@@ -232,6 +260,10 @@ bool Reader::groupStart(const Token& t)
     if (m_stack.size() > MaxGroupDepth)
         return false;
     m_stack.push_back(m_stack.back());
+    // Groups inside a picture hold its properties and ids (\*\picprop,
+    // \*\blipuid), never its data.
+    if (m_stack[m_stack.size() - 2].destination == Destination::Picture)
+        state().destination = Destination::Skip;
     return true;
 }
 
@@ -241,6 +273,8 @@ void Reader::groupEnd()
         return;
     if (state().destination == Destination::FontTable && m_fontOpen)
         finishFont();
+    if (state().destination == Destination::Picture && m_pictureOpen)
+        finishPicture();
     m_stack.pop_back();
     m_formatDirty = true;
 }
@@ -249,6 +283,11 @@ void Reader::controlWord(const Token& t)
 {
     const bool ignorable = m_ignorable;
     m_ignorable = false;
+    if (state().destination == Destination::Picture) {
+        if (!t.nameTooLong)
+            m_picture.addWord(t.name, t.parameter, t.hasParameter);
+        return;
+    }
     const WordInfo* info = t.nameTooLong ? nullptr : lookupWord(t.name);
     if (!info || (ignorable && info->kind != WordKind::Destination)) {
         if (ignorable)
@@ -287,8 +326,19 @@ void Reader::destinationWord(const WordInfo& info)
         m_colorSet = false;
         m_color = {};
         break;
+    case Word::Picture:
+    case Word::ShapePicture:
+    case Word::NonShapePicture:
+    case Word::Shape:
+    case Word::ShapeInstructions:
+    case Word::ShapeText:
+    case Word::ShapeResult:
+    case Word::ShapeName:
+    case Word::ShapeValue:
+        shapeDestination(info);
+        break;
     default:
-        // Style sheet, field instructions, info, headers, pictures, blobs.
+        // Style sheet, field instructions, info, headers, blobs.
         s.destination = Destination::Skip;
         break;
     }
@@ -506,7 +556,17 @@ void Reader::addText(std::string_view bytes)
     case Destination::ColorTable:
         addColorTableText(bytes);
         break;
+    case Destination::Picture:
+        m_picture.addHex(bytes);
+        break;
+    case Destination::ShapeName:
+        // Names are short words; a longer one is no name anybody looks for.
+        if (m_shapeName.size() < 64)
+            m_shapeName.append(bytes);
+        break;
     case Destination::Skip:
+    case Destination::ShapeInstructions:
+    case Destination::Alternative:
         break;
     }
 }
@@ -611,6 +671,7 @@ void Reader::endParagraph()
     m_doc.paragraphs.push_back(std::move(m_paragraph));
     m_paragraph = Paragraph{};
     m_formatDirty = true;
+    m_preferredPicture = NoIndex;
 }
 
 // A page or section break: in a continuous view it becomes a visible break
@@ -625,6 +686,9 @@ void Reader::breakHere()
 
 void Reader::finishDocument()
 {
+    // A picture cut off by the end of the file still holds its place.
+    if (m_pictureOpen)
+        finishPicture();
     flushBytes();
     if (m_fontOpen)
         finishFont();
@@ -649,6 +713,100 @@ void Reader::finishFont()
     else
         m_doc.fonts.push_back(m_font);
     m_fontNameBytes.clear();
+}
+
+// Pictures and the shapes around them. Word writes each picture twice, as
+// {\*\shppict{\pict...}} for readers that know shapes and {\nonshppict{\pict...}}
+// for the rest; a shape holds its picture in the "pib" property and its text
+// box in \shptxt, and adds a \shprslt drawn for readers that know no shapes.
+void Reader::shapeDestination(const WordInfo& info)
+{
+    GroupState& s = state();
+    const Destination inside = s.destination;
+    const bool shown = inside == Destination::Body;
+    switch (info.word) {
+    case Word::Picture:
+        if (inside == Destination::Body || inside == Destination::Alternative) {
+            s.destination = Destination::Picture;
+            m_picture.begin();
+            m_pictureOpen = true;
+        } else {
+            s.destination = Destination::Skip;
+        }
+        break;
+    case Word::ShapePicture:
+        if (shown)
+            s.pictureUse = PictureUse::Preferred;
+        break;
+    case Word::NonShapePicture:
+        if (shown) {
+            s.destination = Destination::Alternative;
+            s.pictureUse = PictureUse::Alternative;
+        }
+        break;
+    case Word::Shape:
+        m_shapeHasContent = false;
+        m_preferredPicture = NoIndex;
+        break;
+    case Word::ShapeInstructions:
+        if (shown)
+            s.destination = Destination::ShapeInstructions;
+        break;
+    case Word::ShapeName:
+        if (inside == Destination::ShapeInstructions) {
+            s.destination = Destination::ShapeName;
+            m_shapeName.clear();
+        }
+        break;
+    case Word::ShapeValue:
+        // Only the picture of the shape itself is shown, not its fill.
+        if (inside == Destination::ShapeInstructions && m_shapeName == "pib") {
+            s.destination = Destination::Body;
+            s.pictureUse = PictureUse::Inline;
+            m_shapeHasContent = true;
+        }
+        break;
+    case Word::ShapeText:
+        if (inside == Destination::ShapeInstructions || shown) {
+            s.destination = Destination::Body;
+            m_shapeHasContent = true;
+        }
+        break;
+    case Word::ShapeResult:
+        if (!shown || m_shapeHasContent) {
+            s.destination = Destination::Skip;
+        } else {
+            s.destination = Destination::Alternative;
+            s.pictureUse = PictureUse::Alternative;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Reader::finishPicture()
+{
+    m_pictureOpen = false;
+    const PictureUse use = state().pictureUse;
+    const auto index = static_cast<int>(m_doc.pictures.size());
+    m_doc.pictures.push_back(m_picture.finish());
+    if (use == PictureUse::Alternative && m_preferredPicture != NoIndex) {
+        m_doc.pictures[static_cast<std::size_t>(m_preferredPicture)].fallback = index;
+        m_preferredPicture = NoIndex;
+        return;
+    }
+    m_preferredPicture = use == PictureUse::Preferred ? index : NoIndex;
+    // The picture stands in the text as one object replacement character in a
+    // run of its own.
+    flushBytes();
+    CharFormat& chars = state().chars;
+    const int before = chars.picture;
+    chars.picture = index;
+    m_formatDirty = true;
+    appendUtf8("\xEF\xBF\xBC");
+    chars.picture = before;
+    m_formatDirty = true;
 }
 
 void Reader::addColorTableText(std::string_view bytes)

@@ -132,7 +132,7 @@ void TestRtfReader::model_data()
     QTest::newRow("destinations are skipped")
         << QByteArray("{\\rtf1{\\info{\\title T}{\\author A}}{\\stylesheet{\\s1 Heading;}}"
                       "{\\header H\\par}{\\footer F}{\\*\\themedata 01ab}"
-                      "{\\*\\unknown U{\\x y}}{\\pict\\pngblip\\bin4 }}}}}x\\par}")
+                      "{\\*\\unknown U{\\x y}}{\\*\\datastore\\bin4 }}}}}x\\par}")
         << "P\n  \"x\"\n";
     QTest::newRow("field result shown, instruction skipped")
         << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt link}}\\par}")
