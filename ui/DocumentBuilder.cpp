@@ -1,5 +1,7 @@
 #include "ui/DocumentBuilder.h"
 
+#include "ui/PictureDecoder.h"
+
 #include <QColor>
 #include <QString>
 #include <QTextBlockFormat>
@@ -30,7 +32,10 @@ QColor toQColor(const Color& c)
 class Builder
 {
 public:
-    Builder(const Document& doc, QTextCursor& cursor) : m_doc(doc), m_cursor(cursor) {}
+    Builder(const Document& doc, QTextCursor& cursor)
+        : m_doc(doc), m_cursor(cursor), m_pictures(doc, *cursor.document(), pictureWidthLimit())
+    {
+    }
 
     void build()
     {
@@ -71,10 +76,23 @@ private:
             p.runs.empty() ? QTextCharFormat() : charFormat(p.runs.front().format);
         startBlock(format, first);
         for (const Run& r : p.runs) {
+            if (r.format.picture != NoIndex) {
+                m_cursor.insertImage(m_pictures.formatFor(r.format.picture));
+                continue;
+            }
             const auto* data = p.text.data() + r.begin;
             m_cursor.insertText(QString::fromUtf8(data, static_cast<qsizetype>(r.end - r.begin)),
                                 charFormat(r.format));
         }
+    }
+
+    // Pictures wider than the text are shown at its width; a document whose
+    // width is not set yet takes them at their own size.
+    qreal pictureWidthLimit() const
+    {
+        const QTextDocument& target = *m_cursor.document();
+        const qreal width = target.textWidth() - 2 * target.documentMargin();
+        return width > 0 ? width : 0;
     }
 
     static QTextBlockFormat blockFormat(const ParaFormat& f)
@@ -143,6 +161,7 @@ private:
     bool m_hasLast = false;
     CharFormat m_lastSource;
     QTextCharFormat m_last;
+    DocumentPictures m_pictures;
 };
 
 } // namespace

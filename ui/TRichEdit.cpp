@@ -49,6 +49,8 @@ void TRichEdit::loadFromFile(const std::string& path)
     // hand it over whole.
     auto* doc = new QTextDocument(this);
     doc->setDefaultFont(font());
+    // Pictures are fitted to the width the view gives the text.
+    doc->setTextWidth(viewport()->width());
     if (guide.isRtf)
         buildDocument(guide.rtf, *doc);
     else

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/rtf/Picture.h"
+
+#include <QSize>
+
+#include <string_view>
+
+class QImage;
+
+// Plays Windows metafiles (WMF) and enhanced metafiles (EMF) over QPainter:
+// the records that word processors write for pictures and drawings (lines,
+// polygons, Béziers and paths, rectangles and ellipses, text, embedded
+// bitmaps, pens, brushes, fonts, the mapping modes, clipping by rectangles).
+// Raster operations, palettes, regions other than rectangles and EMF+
+// records are not drawn; EMF+ files carry GDI records for readers like this.
+//
+// Each draws the metafile's picture frame onto the whole of `target` and
+// returns whether it drew anything. Records are bounds-checked: one whose
+// length passes the end stops the playing, keeping what was drawn.
+bool renderWmf(std::string_view data, QImage& target);
+bool renderEmf(std::string_view data, QImage& target);
+
+// The metafile's own size in pixels at 96 per inch, from its header, or an
+// invalid size when the header does not say (a WMF without placeable header).
+QSize metafileSize(core::rtf::PictureKind kind, std::string_view data);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/rtf/Document.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QTextImageFormat>
+
+#include <string_view>
+
+class QTextDocument;
+
+// One picture holds at most this many pixels once decoded: 16 million, four
+// times a 2560 x 1600 screenshot, 64 MB as 32-bit pixels. A header that claims
+// more is refused before a pixel is decoded, so a picture crafted to exhaust
+// memory costs nothing.
+inline constexpr qint64 MaxPicturePixels = 16'000'000;
+// A whole document holds at most this many decoded pixels (256 MB as 32-bit
+// pixels); pictures past it are shown as placeholders. Real guides hold a few
+// million at most.
+inline constexpr qint64 MaxDocumentPixels = 64'000'000;
+
+// Lengths in twips turned into the view's pixels, 96 per inch: 15 twips each,
+// rounded to the nearest pixel, and at least one pixel for any non-zero length.
+int pixelsFromPictureTwips(std::int32_t twips);
+
+// The pixel size of the picture's data as its header states it, read before
+// any pixel is decoded; an invalid size when the header is unreadable.
+QSize headerSize(core::rtf::PictureKind kind, std::string_view data);
+
+// A device-independent bitmap (a BMP file without its file header, as RTF and
+// metafiles hold them) decoded through Qt's BMP reader; a null image when it
+// is broken or holds more than `maxPixels`.
+QImage decodeDib(std::string_view dib, qint64 maxPixels);
+
+// Decodes pictures of one document, keeping count of the pixels decoded so far.
+class PictureDecoder
+{
+public:
+    // The picture's pixels, or a null image when its data cannot be decoded or
+    // would pass a limit. Metafiles are drawn at `shown` (pixels), which must
+    // then be valid; bitmaps come at their own size.
+    QImage decode(const core::rtf::Picture& picture, QSize shown);
+
+    qint64 pixelsDecoded() const { return m_pixels; }
+
+private:
+    bool takePixels(QSize size);
+
+    qint64 m_pixels = 0;
+};
+
+// A box of the picture's size that stands where a picture could not be shown.
+QImage placeholderImage(QSize size);
+
+// Puts a document's pictures into a QTextDocument as image resources, each at
+// its shown size, scaled down to `maxWidth` pixels when wider (keeping the
+// aspect). The same data shown twice is decoded once.
+class DocumentPictures
+{
+public:
+    DocumentPictures(const core::rtf::Document& doc, QTextDocument& target, qreal maxWidth);
+
+    QTextImageFormat formatFor(int pictureIndex);
+
+    // Decode time is reported apart in the benchmark.
+    const PictureDecoder& decoder() const { return m_decoder; }
+
+private:
+    struct Decoded
+    {
+        QImage image; // null: the data could not be decoded
+    };
+    const Decoded& decodedFor(const core::rtf::Picture& picture, QSize shown);
+    QString resourceFor(const QImage& image, QSize size, const QString& key);
+
+    const core::rtf::Document& m_doc;
+    QTextDocument& m_target;
+    qreal m_maxWidth;
+    PictureDecoder m_decoder;
+    QHash<QByteArray, Decoded> m_decoded;     // by the data's digest
+    QHash<QString, QString> m_resources;      // (digest, size) -> resource name
+    int m_nextResource = 0;
+};
