@@ -7,3 +7,5 @@ export QT_QPA_PLATFORM=offscreen
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev -j "$(nproc)"
+# A short bounded run of each fuzzer; skipped where clang is missing.
+bash fuzz/run-fuzzers.sh 60
