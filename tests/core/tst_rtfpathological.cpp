@@ -2,8 +2,8 @@
 // hang. Each row says how the RTF read ends and what the user is shown.
 #include "core/GuideLoader.h"
 #include "core/rtf/Reader.h"
+#include "RtfTestData.h"
 
-#include <QFile>
 #include <QString>
 #include <QtTest>
 
@@ -16,32 +16,9 @@ Q_DECLARE_METATYPE(core::rtf::ReadCode)
 
 namespace {
 
-std::string_view view(const QByteArray& bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-QString q(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(GUIDE_TEST_DATA "/rtf/") + QLatin1String(name));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return f.readAll();
-}
-
-QByteArray repeated(const QByteArray& piece, int times)
-{
-    QByteArray out;
-    out.reserve(piece.size() * times);
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
+using rtftest::fixture;
+using rtftest::q;
+using rtftest::view;
 
 // How the load ends for a row: shown as RTF, shown as plain text, refused.
 enum class Shown
@@ -82,7 +59,7 @@ void TestRtfPathological::hostile_data()
         << QByteArray("{\\rtf1{\\*\\blob ") + QByteArray(1'000'000, '{') + "}"
         << ReadCode::NestingTooDeep << Shown::Plain << "{\\rtf1{\\*\\blob {{{";
     QTest::newRow("ten million control words, known and unknown")
-        << head + repeated("\\b\\zz ", 5'000'000) + "bold\\par}" << ReadCode::Ok << Shown::Rtf
+        << head + QByteArray("\\b\\zz ").repeated(5'000'000) + "bold\\par}" << ReadCode::Ok << Shown::Rtf
         << "bold\n";
     QTest::newRow("a control word of a million letters")
         << head + "\\" + QByteArray(1'000'000, 'a') + "1 x\\par}" << ReadCode::Ok << Shown::Rtf
