@@ -1,5 +1,6 @@
 #include "core/rtf/Document.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace core::rtf {
@@ -131,10 +132,9 @@ void dumpParagraph(std::string& out, const Paragraph& p)
 
 const Font* Document::fontByNumber(int number) const
 {
-    for (const Font& f : fonts)
-        if (f.number == number)
-            return &f;
-    return nullptr;
+    const auto it = std::lower_bound(fonts.begin(), fonts.end(), number,
+                                     [](const Font& f, int n) { return f.number < n; });
+    return it != fonts.end() && it->number == number ? &*it : nullptr;
 }
 
 const Color* Document::colorAt(int index) const

@@ -124,7 +124,7 @@ struct Document
 {
     int codePage = 1252;
     int defaultFont = NoIndex;
-    std::vector<Font> fonts;
+    std::vector<Font> fonts; // sorted by number, one font for each
     std::vector<Color> colors;
     std::vector<Paragraph> paragraphs;
     std::vector<Block> body;

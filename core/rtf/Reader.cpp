@@ -130,6 +130,7 @@ private:
     std::string m_shapeName;
 
     std::unordered_map<int, int> m_fontCodePages;
+    std::unordered_map<int, std::size_t> m_fontIndex; // font number -> place in m_doc.fonts
     std::vector<std::unique_ptr<CodePageDecoder>> m_decoders;
 };
 
@@ -707,12 +708,11 @@ void Reader::finishFont()
         m_scratch.pop_back();
     m_font.name = m_scratch;
     m_fontCodePages[m_font.number] = codePage;
-    const auto same = std::find_if(m_doc.fonts.begin(), m_doc.fonts.end(),
-                                   [&](const Font& f) { return f.number == m_font.number; });
-    if (same != m_doc.fonts.end())
-        *same = m_font;
-    else
+    const auto [it, added] = m_fontIndex.try_emplace(m_font.number, m_doc.fonts.size());
+    if (added)
         m_doc.fonts.push_back(m_font);
+    else
+        m_doc.fonts[it->second] = m_font;
     m_fontNameBytes.clear();
 }
 
@@ -854,7 +854,12 @@ ReadStatus readRtf(std::string_view bytes, Document& out)
     if (!startsAsRtf(bytes))
         return {ReadCode::NotRtf, 0};
     Reader reader(bytes, out);
-    return reader.run();
+    const ReadStatus status = reader.run();
+    // Sorted so that looking a font up costs a halving search: a hostile font
+    // table may hold as many fonts as the file has bytes for.
+    std::sort(out.fonts.begin(), out.fonts.end(),
+              [](const Font& a, const Font& b) { return a.number < b.number; });
+    return status;
 }
 
 std::string_view describeReadCode(ReadCode code)
