@@ -837,6 +837,12 @@ CodePageDecoder& Reader::decoderFor(int codePage)
     for (const auto& d : m_decoders)
         if (d->codePage() == codePage)
             return *d;
+    // A document uses a handful of code pages; a hostile one names a new one
+    // for every font, and each costs a converter and a table. Past this many,
+    // text in yet another code page is read in the first one the document used.
+    constexpr std::size_t MaxDecoders = 16;
+    if (m_decoders.size() >= MaxDecoders)
+        return *m_decoders.front();
     m_decoders.push_back(std::make_unique<CodePageDecoder>(codePage));
     return *m_decoders.back();
 }

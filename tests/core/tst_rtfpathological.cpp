@@ -64,6 +64,25 @@ void TestRtfPathological::hostile_data()
     QTest::newRow("a control word of a million letters")
         << head + "\\" + QByteArray(1'000'000, 'a') + "1 x\\par}" << ReadCode::Ok << Shown::Rtf
         << "x\n";
+    // Font tables as long as a file can hold: each font read once, each
+    // number found at once, however many there are.
+    QByteArray manyFonts = "{\\rtf1{\\fonttbl";
+    QByteArray manyCodePages = manyFonts;
+    QByteArray manyRuns;
+    for (int i = 0; i < 100'000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        manyFonts += "{\\f" + n + "\\fcharset204 A;}";
+        manyCodePages += "{\\f" + n + "\\cpg" + QByteArray::number(20'000 + i) + " \\'e0;}";
+        manyRuns += "\\f" + QByteArray::number(i % 2 ? i : 99'999 - i) + " x";
+    }
+    QTest::newRow("a hundred thousand fonts")
+        << manyFonts + "}\\f99999\\'e0\\par" + manyRuns + "}" << ReadCode::Ok << Shown::Rtf
+        << QString::fromUtf8("а\n") + QString(100'000, QLatin1Char('x')) + "\n";
+    // Past the reader's handful of code pages the first one it used reads the
+    // rest: 20000 is none that ICU knows, so 1252.
+    QTest::newRow("a hundred thousand code pages")
+        << manyCodePages + "{\\f100000\\fcharset204 A;}}\\f100000\\'e0\\par}" << ReadCode::Ok
+        << Shown::Rtf << QString::fromUtf8("à\n");
     QTest::newRow("bin2147483647")
         << QByteArray("{\\rtf1 a\\bin2147483647 xyz}") << ReadCode::BinPastEnd << Shown::Plain
         << "{\\rtf1 a\\bin";
