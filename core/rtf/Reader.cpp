@@ -195,8 +195,10 @@ ReadStatus Reader::run()
             controlSymbol(t);
             break;
         case TokenKind::HexByte: {
+            if (state().destination == Destination::Picture)
+                break;
             // A NUL is no text: dropped like a raw NUL byte and "\u0".
-            if (state().destination == Destination::Picture || t.byte == 0)
+            if (t.byte == 0)
                 break;
             const char byte = static_cast<char>(t.byte);
             addText(std::string_view(&byte, 1));
