@@ -6,6 +6,7 @@ bash tools/install-deps.sh --tests
 export QT_QPA_PLATFORM=offscreen
 cmake --preset dev
 cmake --build --preset dev
-ctest --preset dev -j "$(nproc)"
-# A short bounded run of each fuzzer; skipped where clang is missing.
+# A short bounded run of each fuzzer; skipped where clang is missing. It runs
+# before the tests so that CTest's summary closes the output.
 bash fuzz/run-fuzzers.sh 60
+ctest --preset dev -j "$(nproc)"
