@@ -136,8 +136,10 @@ FlagCheckOutcome checkFlagFile(const std::string& path)
     file.openRead(path);
     FlagTokenScanner scanner;
     for (;;) {
-        const std::string piece = file.read(ReadPiece - 1);
-        if (piece.empty() || scanner.feed(piece))
+        const std::string piece = file.readSome(ReadPiece);
+        // A short piece of a regular file is its end: the check runs a
+        // hundred times a second, so it spares the read that finds nothing.
+        if (scanner.feed(piece) || piece.size() < ReadPiece)
             break;
     }
     const std::optional<std::int32_t> value = scanner.value();

@@ -210,6 +210,22 @@ std::string TextFile::read(std::size_t limit)
     return out;
 }
 
+std::string TextFile::readSome(std::size_t limit)
+{
+    if (m_fd < 0)
+        throw EInOutError::fromCode(103);
+    std::string out(limit, '\0');
+    for (;;) {
+        const long long got = g_calls.read(m_fd, out.data(), limit);
+        if (got >= 0) {
+            out.resize(static_cast<std::size_t>(got));
+            return out;
+        }
+        if (errno != EINTR)
+            throw ioErrorForPath(errno, m_path);
+    }
+}
+
 std::uint64_t TextFile::size() const
 {
     if (m_fd < 0)

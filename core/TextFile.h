@@ -59,6 +59,11 @@ public:
     // can tell a file that is longer than its limit.
     std::string read(std::size_t limit);
 
+    // One read from the current position: at most `limit` bytes, fewer only
+    // at the end of a regular file, none past it. For a caller that stops as
+    // soon as it has what it needs, without the read that finds the end.
+    std::string readSome(std::size_t limit);
+
     // Size of the open file as the system reports it now.
     std::uint64_t size() const;
 

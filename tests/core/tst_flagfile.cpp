@@ -137,6 +137,10 @@ void TestFlagFile::contentValue_data()
     row("minus hex top bit", "-$80000000", INT_MIN);
     row("leading hex zeros do not count", "$0000000005", 5);
     row("zero", "0", 0);
+    // The file is read 16 KiB at a time: a token at or across that boundary.
+    row("16 KiB of blanks then 5", std::string(16 * 1024, ' ') + "5", 5);
+    row("token across 16 KiB", std::string(16 * 1024 - 1, '\n') + "-57", -57);
+    row("40 KiB of blanks only", std::string(40 * 1024, ' '), 0);
 
     bad("5abc", "5abc");
     bad("abc", "abc");
