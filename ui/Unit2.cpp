@@ -33,7 +33,7 @@ const char* const AuthorCredit = "Сборник составлен и офор�
                                  "Uvozuv Studio (Zavudiv uvozuv)\r"
                                  "Программа написана на C++ с Qt 6\r"
                                  " Сеть, декабрь 2026\r"
-                                 " E-mail: guides@vesk-guides.example.org ";
+                                 " E-mail: guides@vesk.example.org ";
 
 // Every guide of the bundled collection was written for it by its own team.
 const char* const GuideAuthors = "Авторы гайдов : команда Vesk Guide Collection, ";
