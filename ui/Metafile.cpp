@@ -206,7 +206,16 @@ QFont fontFrom(int height, int weight, bool italic, bool underline, bool strike,
 class Player
 {
 public:
-    explicit Player(QImage& target) : m_painter(&target), m_target(target)
+    // A measuring player draws nothing: it finds the device-unit box of what
+    // the records would draw, for metafiles whose header gives no frame.
+    enum Mode
+    {
+        Draw,
+        Measure
+    };
+
+    explicit Player(QImage& target, Mode mode = Draw)
+        : m_painter(&target), m_target(target), m_measuring(mode == Measure)
     {
         m_painter.setRenderHint(QPainter::Antialiasing);
         m_painter.setRenderHint(QPainter::TextAntialiasing);
@@ -214,6 +223,13 @@ public:
     }
 
     bool drewAnything() const { return m_drew; }
+    bool isMeasuring() const { return m_measuring; }
+    std::optional<QRectF> measured() const
+    {
+        if (!m_bounds.isValid() || m_bounds.width() <= 0 || m_bounds.height() <= 0)
+            return std::nullopt;
+        return m_bounds;
+    }
 
 protected:
     DeviceState& dc() { return m_state; }
@@ -336,8 +352,19 @@ protected:
         }
     }
 
+    bool measure(const QRectF& deviceRect)
+    {
+        if (!m_measuring)
+            return false;
+        m_bounds |= deviceRect.normalized();
+        m_drew = true;
+        return true;
+    }
+
     void drawPath(const QPainterPath& path, bool fill, bool stroke)
     {
+        if (measure(mapping().map(path).boundingRect()))
+            return;
         applyTransform();
         m_painter.setPen(stroke ? m_state.pen : QPen(Qt::NoPen));
         m_painter.setBrush(fill ? m_state.brush : QBrush(Qt::NoBrush));
@@ -468,6 +495,8 @@ protected:
         const QPointF device = t.map(at);
         const qreal sx = std::hypot(t.m11(), t.m12());
         const qreal sy = std::hypot(t.m21(), t.m22());
+        if (measure(QRectF(device, QSizeF(1, 1))))
+            return;
         if (!opaque.isNull()) {
             applyTransform();
             m_painter.fillRect(opaque.normalized(), m_state.backColor);
@@ -521,20 +550,28 @@ protected:
         m_drew = true;
     }
 
-    void image(const QRectF& target, const QImage& picture, QRect source)
+    void image(QRectF target, const QImage& picture, QRect source)
     {
         if (picture.isNull())
             return;
-        applyTransform();
         source = source.intersected(picture.rect());
         if (source.isEmpty())
             source = picture.rect();
+        // LibreOffice writes its bitmaps' metafile copies with an empty
+        // destination; the bitmap's own size is what it means.
+        if (target.width() == 0 && target.height() == 0)
+            target.setSize(source.size());
+        if (measure(mapping().mapRect(target.normalized())))
+            return;
+        applyTransform();
         m_painter.drawImage(target.normalized(), picture, source);
         m_drew = true;
     }
 
     void fillRect(const QRectF& rect)
     {
+        if (measure(mapping().mapRect(rect.normalized())))
+            return;
         applyTransform();
         m_painter.fillRect(rect.normalized(), m_state.brush);
         m_drew = true;
@@ -551,7 +588,15 @@ private:
     QPainterPath m_path;
     bool m_inPath = false;
     bool m_drew = false;
+    bool m_measuring = false;
+    QRectF m_bounds;
 };
+
+QTransform frameOntoTarget(const QRectF& frame, QSize target)
+{
+    return QTransform::fromTranslate(-frame.left(), -frame.top()) *
+           QTransform::fromScale(target.width() / frame.width(), target.height() / frame.height());
+}
 
 // The source rectangle of a bitmap record, given bottom-up as GDI counts for a
 // bottom-up DIB, turned into the decoded image's top-down rows.
@@ -577,7 +622,9 @@ class WmfPlayer : public Player
 public:
     using Player::Player;
 
-    bool play(std::string_view data, QSize targetSize);
+    // `measuredFrame`: the device box a measuring pass found, for a metafile
+    // with no frame of its own.
+    bool play(std::string_view data, QSize targetSize, std::optional<QRectF> measuredFrame);
 
 private:
     void record(std::uint16_t function, const Record& r);
@@ -618,7 +665,7 @@ private:
     void bitmap(const Record& r, std::size_t dibAt, QRectF dest, int sx, int sy, int sw, int sh);
 };
 
-bool WmfPlayer::play(std::string_view data, QSize targetSize)
+bool WmfPlayer::play(std::string_view data, QSize targetSize, std::optional<QRectF> measuredFrame)
 {
     std::size_t at = 0;
     std::optional<QRectF> frame;
@@ -646,16 +693,26 @@ bool WmfPlayer::play(std::string_view data, QSize targetSize)
             const std::uint16_t fn = r.u16(4);
             if (fn == 0x020B)
                 org = QPointF(r.i16(8), r.i16(6));
-            else if (fn == 0x020C && !ext)
+            else if (fn == 0x020C && !ext && r.i16(8) != 0 && r.i16(6) != 0)
                 ext = QSizeF(r.i16(8), r.i16(6));
             scan += static_cast<std::size_t>(bytes);
         }
-        if (!ext || ext->width() == 0 || ext->height() == 0)
-            return false;
-        frame = QRectF(org, *ext);
+        if (ext)
+            frame = QRectF(org, *ext);
     }
-    if (frame->width() == 0 || frame->height() == 0)
-        return false;
+    if (frame && (frame->width() == 0 || frame->height() == 0))
+        frame.reset();
+    if (frame && isMeasuring())
+        return false; // nothing to measure
+    if (!frame) {
+        // No frame: logical units are device units, and the measured box of
+        // the drawing is the frame.
+        frame = QRectF(QPointF(0, 0), QSizeF(targetSize));
+        if (measuredFrame)
+            setDeviceToTarget(frameOntoTarget(*measuredFrame, targetSize));
+        else if (!isMeasuring())
+            return false;
+    }
     // A metafile in a document is drawn into the picture's frame: its window,
     // in logical units, maps onto the whole target whatever mapping mode and
     // viewport it names, since those speak of a device it never saw.
@@ -696,8 +753,9 @@ void WmfPlayer::record(std::uint16_t function, const Record& r)
     case 0x020B: // SETWINDOWORG
         s.windowOrg = QPointF(r.i16(P + 2), r.i16(P));
         break;
-    case 0x020C: // SETWINDOWEXT
-        s.windowExt = QSizeF(r.i16(P + 2), r.i16(P));
+    case 0x020C: // SETWINDOWEXT: an empty window maps nothing and is passed over
+        if (r.i16(P) != 0 && r.i16(P + 2) != 0)
+            s.windowExt = QSizeF(r.i16(P + 2), r.i16(P));
         break;
     case 0x001E: // SAVEDC
         save();
@@ -884,7 +942,7 @@ class EmfPlayer : public Player
 public:
     using Player::Player;
 
-    bool play(std::string_view data, QSize targetSize);
+    bool play(std::string_view data, QSize targetSize, std::optional<QRectF> measuredFrame);
 
 private:
     void record(std::uint32_t type, const Record& r);
@@ -957,7 +1015,7 @@ Object EmfPlayer::stock(std::uint32_t index) const
     return o;
 }
 
-bool EmfPlayer::play(std::string_view data, QSize targetSize)
+bool EmfPlayer::play(std::string_view data, QSize targetSize, std::optional<QRectF> measuredFrame)
 {
     const Record header(data);
     if (header.size() < 88 || header.u32(0) != 1 || header.u32(40) != EmfSignature)
@@ -972,16 +1030,23 @@ bool EmfPlayer::play(std::string_view data, QSize targetSize)
     const qreal devH = header.i32(76);
     const qreal mmW = header.i32(80);
     const qreal mmH = header.i32(84);
-    if (frame.isEmpty() || devW <= 0 || devH <= 0 || mmW <= 0 || mmH <= 0)
-        return false;
-    const QRectF deviceFrame(frame.left() * devW / (mmW * 100), frame.top() * devH / (mmH * 100),
+    QRectF deviceFrame;
+    if (!frame.isEmpty() && devW > 0 && devH > 0 && mmW > 0 && mmH > 0)
+        deviceFrame = QRectF(frame.left() * devW / (mmW * 100), frame.top() * devH / (mmH * 100),
                              frame.width() * devW / (mmW * 100),
                              frame.height() * devH / (mmH * 100));
-    if (deviceFrame.width() <= 0 || deviceFrame.height() <= 0)
-        return false;
-    setDeviceToTarget(QTransform::fromTranslate(-deviceFrame.left(), -deviceFrame.top()) *
-                      QTransform::fromScale(targetSize.width() / deviceFrame.width(),
-                                            targetSize.height() / deviceFrame.height()));
+    // Some writers leave the frame empty (LibreOffice, for bitmaps): then the
+    // measured box of the drawing is the frame.
+    if (deviceFrame.width() <= 0 || deviceFrame.height() <= 0) {
+        if (measuredFrame)
+            setDeviceToTarget(frameOntoTarget(*measuredFrame, targetSize));
+        else if (!isMeasuring())
+            return false;
+    } else {
+        if (isMeasuring())
+            return false; // nothing to measure
+        setDeviceToTarget(frameOntoTarget(deviceFrame, targetSize));
+    }
     m_objects.resize(std::min<std::uint32_t>(std::max<std::uint32_t>(header.u16(56), 1), MaxObjects));
 
     std::size_t at = headerSize;
@@ -1323,22 +1388,75 @@ void EmfPlayer::record(std::uint32_t type, const Record& r)
     }
 }
 
+// Writers that draw in EMF keep the EMF inside the WMF they hand to older
+// readers, in comment records ("WMFC"), and may leave the WMF's own records
+// without a usable frame; LibreOffice does so for bitmaps. The EMF, put
+// together from its pieces, is the better picture. Empty when there is none
+// or a piece is missing.
+std::string embeddedEmf(std::string_view wmf)
+{
+    std::size_t at = Record(wmf).u32(0) == PlaceableKey ? 22 : 0;
+    at += 18;
+    std::string emf;
+    std::uint64_t expected = 0;
+    while (at + 6 <= wmf.size()) {
+        const Record r(wmf.substr(at));
+        const std::uint64_t bytes = std::uint64_t{r.u32(0)} * 2;
+        if (bytes < 6 || bytes > wmf.size() - at)
+            break;
+        const Record rec(wmf.substr(at, static_cast<std::size_t>(bytes)));
+        if (rec.u16(4) == 0)
+            break;
+        // ESCAPE with MFCOMMENT, the "WMFC" key and the EMF comment type.
+        if (rec.u16(4) == 0x0626 && rec.u16(6) == 0x000F && rec.u32(10) == 0x43464D57 &&
+            rec.u32(14) == 1) {
+            const std::uint32_t total = rec.u32(40);
+            const std::uint32_t chunk = rec.u32(32);
+            if (emf.empty())
+                expected = total;
+            if (total != expected || total > wmf.size())
+                return {};
+            const std::string_view piece = rec.span(44, chunk);
+            if (piece.size() != chunk || emf.size() + chunk > expected)
+                return {};
+            emf.append(piece);
+        }
+        at += static_cast<std::size_t>(bytes);
+    }
+    return emf.size() == expected ? emf : std::string();
+}
+
 } // namespace
 
 bool renderWmf(std::string_view data, QImage& target)
 {
     if (target.isNull())
         return false;
+    if (const std::string emf = embeddedEmf(data); !emf.empty() && renderEmf(emf, target))
+        return true;
+    target.fill(Qt::transparent);
+    std::optional<QRectF> frame;
+    {
+        WmfPlayer measuring(target, Player::Measure);
+        if (measuring.play(data, target.size(), std::nullopt))
+            frame = measuring.measured();
+    }
     WmfPlayer player(target);
-    return player.play(data, target.size());
+    return player.play(data, target.size(), frame);
 }
 
 bool renderEmf(std::string_view data, QImage& target)
 {
     if (target.isNull())
         return false;
+    std::optional<QRectF> frame;
+    {
+        EmfPlayer measuring(target, Player::Measure);
+        if (measuring.play(data, target.size(), std::nullopt))
+            frame = measuring.measured();
+    }
     EmfPlayer player(target);
-    return player.play(data, target.size());
+    return player.play(data, target.size(), frame);
 }
 
 QSize metafileSize(core::rtf::PictureKind kind, std::string_view data)

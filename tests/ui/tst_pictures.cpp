@@ -1,0 +1,406 @@
+#include "core/rtf/Reader.h"
+#include "ui/DocumentBuilder.h"
+#include "ui/Metafile.h"
+#include "ui/PictureDecoder.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QtTest>
+
+using core::rtf::Document;
+using core::rtf::Picture;
+using core::rtf::PictureKind;
+
+Q_DECLARE_METATYPE(core::rtf::PictureKind)
+
+namespace {
+
+std::string fixture(const QString& name)
+{
+    QFile f(QStringLiteral(GUIDE_TEST_DATA "/pictures/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    const QByteArray bytes = f.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// RTF holds a metafile without the 22-byte placeable header that files on
+// disk begin with.
+std::string withoutPlaceableHeader(std::string wmf)
+{
+    return wmf.substr(0, 4) == "\xD7\xCD\xC6\x9A" ? wmf.substr(22) : wmf;
+}
+
+Picture pictureOf(PictureKind kind, std::string data, int goalWidth = 0, int goalHeight = 0)
+{
+    Picture p;
+    p.kind = kind;
+    p.data = std::move(data);
+    p.goalWidth = goalWidth;
+    p.goalHeight = goalHeight;
+    return p;
+}
+
+// A document of one paragraph holding the given pictures in that order.
+Document documentWith(std::vector<Picture> pictures)
+{
+    Document doc;
+    core::rtf::Paragraph para;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        core::rtf::Run run;
+        run.begin = static_cast<std::uint32_t>(para.text.size());
+        para.text += "\xEF\xBF\xBC";
+        run.end = static_cast<std::uint32_t>(para.text.size());
+        run.format.picture = static_cast<int>(i);
+        para.runs.push_back(run);
+    }
+    doc.paragraphs.push_back(para);
+    doc.body.push_back({core::rtf::BlockKind::Paragraph, 0});
+    doc.pictures = std::move(pictures);
+    return doc;
+}
+
+// The image formats of the built document, in order.
+QList<QTextImageFormat> imagesIn(const QTextDocument& doc)
+{
+    QList<QTextImageFormat> images;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                images << it.fragment().charFormat().toImageFormat();
+    return images;
+}
+
+QImage resourceOf(const QTextDocument& doc, const QTextImageFormat& f)
+{
+    return doc.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+}
+
+// Colours are compared loosely: JPEG and smoothing move them a little.
+bool near(QRgb a, QColor b, int tolerance = 40)
+{
+    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+           std::abs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+bool isPlaceholder(const QImage& image)
+{
+    // The placeholder is light grey inside its frame, off its diagonals.
+    return !image.isNull() && image.pixel(image.width() / 2, 1 + image.height() / 4 / 4) ==
+                                  QColor(0xF0, 0xF0, 0xF0).rgb();
+}
+
+std::uint32_t crc32(const QByteArray& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<std::uint8_t>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray be32(std::uint32_t v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<char>(v >> (24 - 8 * i));
+    return b;
+}
+
+// A PNG signature and a well-formed IHDR chunk claiming the given size.
+std::string pngHeader(std::uint32_t width, std::uint32_t height)
+{
+    const QByteArray body = "IHDR" + be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray png =
+        QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + body + be32(crc32(body));
+    return png.toStdString();
+}
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodesEachKind_data();
+    void decodesEachKind();
+    void wordProcessorDocument();
+    void fallbackStandsInForABrokenPicture();
+    void placeholders_data();
+    void placeholders();
+    void hostileHeadersAreRefusedUnread_data();
+    void hostileHeadersAreRefusedUnread();
+    void damagedDataDoesNoHarm_data();
+    void damagedDataDoesNoHarm();
+    void sameDataDecodedOnce();
+    void widePicturesFitTheView();
+};
+
+// Each fixture decoded or drawn at 48 x 36 pixels (the metafiles) or its own
+// size, with a colour the drawing has at a known point.
+void TestPictures::decodesEachKind_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("color");
+
+    QTest::newRow("png") << PictureKind::Png << "icon.png" << QSize(48, 48) << QPoint(24, 20)
+                         << QColor(0xf0, 0xc0, 0x40);
+    QTest::newRow("jpeg") << PictureKind::Jpeg << "photo.jpg" << QSize(64, 48) << QPoint(32, 44)
+                          << QColor(0x20, 0x80, 0x20);
+    QTest::newRow("dib") << PictureKind::Dib << "icon.dib" << QSize(48, 48) << QPoint(24, 35)
+                         << QColor(0xa0, 0x20, 0x20);
+    QTest::newRow("wmf") << PictureKind::Metafile << "drawing.wmf" << QSize(160, 120)
+                         << QPoint(80, 60) << QColor(0x30, 0x60, 0xc0);
+    QTest::newRow("wmf corner") << PictureKind::Metafile << "drawing.wmf" << QSize(160, 120)
+                                << QPoint(12, 100) << QColor(0xf0, 0xe0, 0xa0);
+    QTest::newRow("emf") << PictureKind::Emf << "drawing.emf" << QSize(160, 120) << QPoint(80, 60)
+                         << QColor(0x30, 0x60, 0xc0);
+    QTest::newRow("emf triangle") << PictureKind::Emf << "drawing.emf" << QSize(160, 120)
+                                  << QPoint(48, 60) << QColor(0xc0, 0x20, 0x20);
+}
+
+void TestPictures::decodesEachKind()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, color);
+
+    std::string data = fixture(file);
+    if (kind == PictureKind::Metafile)
+        data = withoutPlaceableHeader(data);
+    PictureDecoder decoder;
+    const QImage image = decoder.decode(pictureOf(kind, data), size);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), size);
+    QVERIFY2(near(image.pixel(at), color),
+             qPrintable(QColor(image.pixel(at)).name() + " is not " + color.name()));
+}
+
+// Writer's RTF: each picture at its goal size, the preferred PNG and JPEG
+// shown, and Writer's metafile copies, which stand in for them, drawable too.
+void TestPictures::wordProcessorDocument()
+{
+    const std::string rtf = fixture("writer.rtf");
+    Document model;
+    QVERIFY(core::rtf::readRtf(rtf, model).ok());
+    QTextDocument doc;
+    buildDocument(model, doc);
+
+    const QList<QTextImageFormat> images = imagesIn(doc);
+    QCOMPARE(images.size(), 2);
+    QCOMPARE(QSizeF(images[0].width(), images[0].height()), QSizeF(48, 48));
+    QCOMPARE(QSizeF(images[1].width(), images[1].height()), QSizeF(128, 96));
+    QVERIFY(near(resourceOf(doc, images[0]).pixel(24, 20), QColor(0xf0, 0xc0, 0x40)));
+    QVERIFY(near(resourceOf(doc, images[1]).pixel(64, 90), QColor(0x20, 0x80, 0x20)));
+
+    PictureDecoder decoder;
+    const Picture& iconMetafile = model.pictures[static_cast<std::size_t>(model.pictures[0].fallback)];
+    QCOMPARE(iconMetafile.kind, PictureKind::Metafile);
+    const QImage drawn = decoder.decode(iconMetafile, QSize(48, 48));
+    QVERIFY(!drawn.isNull());
+    QVERIFY(near(drawn.pixel(24, 20), QColor(0xf0, 0xc0, 0x40)));
+}
+
+void TestPictures::fallbackStandsInForABrokenPicture()
+{
+    Picture broken = pictureOf(PictureKind::Png, "not a png", 1200, 900);
+    broken.fallback = 1;
+    Document model = documentWith(
+        {broken, pictureOf(PictureKind::Metafile, withoutPlaceableHeader(fixture("drawing.wmf")),
+                           1200, 900)});
+    QTextDocument doc;
+    buildDocument(model, doc);
+    const QList<QTextImageFormat> images = imagesIn(doc);
+    QCOMPARE(images.size(), 1);
+    const QImage shown = resourceOf(doc, images[0]);
+    QCOMPARE(shown.size(), QSize(80, 60));
+    QVERIFY(near(shown.pixel(40, 30), QColor(0x30, 0x60, 0xc0)));
+}
+
+void TestPictures::placeholders_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("goalWidth");
+    QTest::addColumn<int>("goalHeight");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("png that is no png") << PictureKind::Png << QByteArray("junk") << 600 << 300
+                                        << QSize(40, 20);
+    QTest::newRow("empty jpeg") << PictureKind::Jpeg << QByteArray() << 150 << 150 << QSize(10, 10);
+    QTest::newRow("unknown kind") << PictureKind::Unknown << QByteArray("\x89PNG") << 300 << 150
+                                  << QSize(20, 10);
+    QTest::newRow("wmf without header") << PictureKind::Metafile << QByteArray("\x01\x00\x09")
+                                        << 300 << 300 << QSize(20, 20);
+    QTest::newRow("emf with no records") << PictureKind::Emf << QByteArray(88, '\0') << 300 << 300
+                                         << QSize(20, 20);
+    QTest::newRow("no size anywhere") << PictureKind::Png << QByteArray("junk") << 0 << 0
+                                      << QSize(32, 32);
+}
+
+void TestPictures::placeholders()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(QByteArray, data);
+    QFETCH(int, goalWidth);
+    QFETCH(int, goalHeight);
+    QFETCH(QSize, size);
+
+    Document model = documentWith({pictureOf(kind, data.toStdString(), goalWidth, goalHeight)});
+    QTextDocument doc;
+    buildDocument(model, doc);
+    const QList<QTextImageFormat> images = imagesIn(doc);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(QSizeF(images[0].width(), images[0].height()), QSizeF(size));
+    const QImage shown = resourceOf(doc, images[0]);
+    QCOMPARE(shown.size(), size);
+    QVERIFY(isPlaceholder(shown));
+}
+
+// Headers that claim far more pixels than any picture holds: refused before
+// any pixel is decoded, so nothing is counted against the document.
+void TestPictures::hostileHeadersAreRefusedUnread_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QByteArray>("data");
+
+    QTest::newRow("png 2^31-1 square")
+        << PictureKind::Png << QByteArray::fromStdString(pngHeader(0x7FFFFFFF, 0x7FFFFFFF));
+    QTest::newRow("png just past the cap")
+        << PictureKind::Png << QByteArray::fromStdString(pngHeader(4001, 4000));
+    // SOF0 of 65535 x 65535, three components, after SOI.
+    QTest::newRow("jpeg 65535 square")
+        << PictureKind::Jpeg
+        << QByteArray("\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\xFF\xFF\xFF\x03"
+                      "\x01\x22\x00\x02\x11\x01\x03\x11\x01\xFF\xD9",
+                      23);
+    QByteArray dib(40, '\0');
+    dib[0] = 40;
+    for (int i : {4, 8})
+        dib.replace(i, 4, QByteArray("\xFF\xFF\xFF\x7F", 4));
+    dib[12] = 1;
+    dib[14] = 24;
+    QTest::newRow("dib 2^31-1 square") << PictureKind::Dib << dib;
+    QByteArray topDown = dib;
+    topDown.replace(8, 4, QByteArray("\x00\x00\x00\x80", 4));
+    QTest::newRow("dib height -2^31") << PictureKind::Dib << topDown;
+}
+
+void TestPictures::hostileHeadersAreRefusedUnread()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(QByteArray, data);
+
+    PictureDecoder decoder;
+    const Picture picture = pictureOf(kind, data.toStdString(), 300, 300);
+    QVERIFY(decoder.decode(picture, QSize(20, 20)).isNull());
+    QCOMPARE(decoder.pixelsDecoded(), qint64{0});
+}
+
+// Broken data of each kind: no crash, and a picture of the right size shows,
+// whatever could be read of it or a placeholder.
+void TestPictures::damagedDataDoesNoHarm_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QByteArray>("data");
+
+    const QByteArray png = QByteArray::fromStdString(fixture("icon.png"));
+    QTest::newRow("png cut in half") << PictureKind::Png << png.left(png.size() / 2);
+    QTest::newRow("png cut after the header") << PictureKind::Png << png.left(33);
+
+    // Every Huffman code length in the tables set to the largest count.
+    QByteArray jpeg = QByteArray::fromStdString(fixture("photo.jpg"));
+    for (qsizetype at = jpeg.indexOf("\xFF\xC4"); at >= 0; at = jpeg.indexOf("\xFF\xC4", at + 2))
+        for (int i = 0; i < 16 && at + 5 + i < jpeg.size(); ++i)
+            jpeg[at + 5 + i] = '\xFF';
+    QTest::newRow("jpeg bad huffman table") << PictureKind::Jpeg << jpeg;
+
+    QByteArray wmf = QByteArray::fromStdString(withoutPlaceableHeader(fixture("drawing.wmf")));
+    QByteArray longRecord = wmf;
+    // The tenth record, past the set-up, claims 2^31 words.
+    qsizetype tenth = 18;
+    for (int i = 0; i < 9; ++i)
+        tenth += 2 * qsizetype(quint8(wmf[tenth]) | quint8(wmf[tenth + 1]) << 8 | quint8(wmf[tenth + 2]) << 16);
+    longRecord.replace(tenth, 4, QByteArray("\x00\x00\x00\x80", 4));
+    QTest::newRow("wmf record past the end") << PictureKind::Metafile << longRecord;
+    QTest::newRow("wmf cut mid-record") << PictureKind::Metafile << wmf.left(wmf.size() / 2 + 3);
+
+    QByteArray emf = QByteArray::fromStdString(fixture("drawing.emf"));
+    const quint32 headerSize = quint8(emf[4]) | quint8(emf[5]) << 8;
+    QByteArray emfLong = emf;
+    emfLong.replace(headerSize + 4, 4, QByteArray("\xF0\xFF\xFF\xFF", 4));
+    QTest::newRow("emf record past the end") << PictureKind::Emf << emfLong;
+    QByteArray emfCount = emf;
+    // The first polygon-like record claims 2^31 points.
+    for (qsizetype at = headerSize; at + 8 <= emfCount.size();) {
+        const quint32 type = quint8(emfCount[at]);
+        const quint32 size = quint8(emfCount[at + 4]) | quint8(emfCount[at + 5]) << 8 |
+                             quint8(emfCount[at + 6]) << 16;
+        if (type == 3 || type == 5 || type == 86 || type == 88) {
+            emfCount.replace(at + 24, 4, QByteArray("\x00\x00\x00\x80", 4));
+            break;
+        }
+        if (size < 8)
+            break;
+        at += size;
+    }
+    QTest::newRow("emf point count past the record") << PictureKind::Emf << emfCount;
+}
+
+void TestPictures::damagedDataDoesNoHarm()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(QByteArray, data);
+
+    Document model = documentWith({pictureOf(kind, data.toStdString(), 720, 720)});
+    QTextDocument doc;
+    buildDocument(model, doc);
+    const QList<QTextImageFormat> images = imagesIn(doc);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(resourceOf(doc, images[0]).size(), QSize(48, 48));
+}
+
+void TestPictures::sameDataDecodedOnce()
+{
+    const std::string png = fixture("icon.png");
+    Document model = documentWith({pictureOf(PictureKind::Png, png, 720, 720),
+                                   pictureOf(PictureKind::Png, png, 720, 720),
+                                   pictureOf(PictureKind::Png, png, 360, 360)});
+    QTextDocument doc;
+    DocumentPictures pictures(model, doc, 0);
+    const QTextImageFormat a = pictures.formatFor(0);
+    const QTextImageFormat b = pictures.formatFor(1);
+    const QTextImageFormat small = pictures.formatFor(2);
+    QCOMPARE(pictures.decoder().pixelsDecoded(), qint64{48 * 48});
+    QCOMPARE(a.name(), b.name());
+    QVERIFY(small.name() != a.name());
+    QCOMPARE(resourceOf(doc, small).size(), QSize(24, 24));
+}
+
+void TestPictures::widePicturesFitTheView()
+{
+    // 9000 x 3000 twips: 600 x 200 pixels, in a view 300 pixels wide less
+    // the document's margins.
+    Document model = documentWith({pictureOf(PictureKind::Png, fixture("icon.png"), 9000, 3000)});
+    QTextDocument doc;
+    doc.setDocumentMargin(4);
+    doc.setTextWidth(308);
+    buildDocument(model, doc);
+    const QList<QTextImageFormat> images = imagesIn(doc);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(QSizeF(images[0].width(), images[0].height()), QSizeF(300, 100));
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
