@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 TForm1* Form1 = nullptr;
 
@@ -228,6 +229,10 @@ void TForm1::Timer1Timer()
     if (outcome != core::FlagCheckOutcome::ShowStartScreen)
         return;
 
+    // Kept above the main window, which stays disabled under it, so that a
+    // click on the main window cannot bury the one window that takes input.
+    Form3->winId();
+    Form3->windowHandle()->setTransientParent(Form1->windowHandle());
     Form3->show();
     Timer1->stop();
     Form1->setEnabled(false);

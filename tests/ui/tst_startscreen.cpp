@@ -5,6 +5,7 @@
 #include "StartScreenForms.h"
 #include "core/CenterOverMainForm.h"
 
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -62,6 +63,7 @@ void TestStartScreen::firstRunCreatesThenShows()
     QVERIFY(!Form1->isEnabled());
     QVERIFY(!Form1->Timer1->isActive());
     QCOMPARE(Form3->frameGeometry().topLeft(), expectedStartScreenPosition());
+    QCOMPARE(Form3->windowHandle()->transientParent(), Form1->windowHandle());
     QCOMPARE(StartScreenForms::readFile(FlagPath), QByteArray("1"));
 }
 
