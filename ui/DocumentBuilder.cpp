@@ -2,15 +2,24 @@
 
 #include "ui/PictureDecoder.h"
 
+#include <QBrush>
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLength>
+#include <QTextOption>
+#include <QTextTable>
+#include <QTextTableCellFormat>
+#include <QTextTableFormat>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -24,78 +33,412 @@ qreal pixelsFromTwips(Twips twips)
     return static_cast<qreal>(std::lround(twips / 15.0));
 }
 
+// A table with more distinct cell edges than this is laid out by cell count
+// alone: such a grid is a broken document, and Qt's table layout grows with the
+// square of the column count.
+constexpr std::size_t MaxGridColumns = 256;
+
+// Word's colour for a hyperlink that brings none of its own.
+const QColor LinkColor(0x05, 0x63, 0xC1);
+
 QColor toQColor(const Color& c)
 {
     return QColor(c.red, c.green, c.blue);
 }
 
+// Shading: a share (hundredths of a percent) of the pattern colour over the
+// background colour, white and black when they are not given.
+QColor shade(const QColor& over, const QColor& under, int share)
+{
+    const double t = std::clamp(share, 0, 10000) / 10000.0;
+    auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a * t + b * (1 - t))); };
+    return QColor(mix(over.red(), under.red()), mix(over.green(), under.green()),
+                  mix(over.blue(), under.blue()));
+}
+
+QTextFrameFormat::BorderStyle borderStyle(BorderStyle s)
+{
+    switch (s) {
+    case BorderStyle::None:
+        return QTextFrameFormat::BorderStyle_None;
+    case BorderStyle::Single:
+    case BorderStyle::Thick:
+        return QTextFrameFormat::BorderStyle_Solid;
+    case BorderStyle::Double:
+        return QTextFrameFormat::BorderStyle_Double;
+    case BorderStyle::Dotted:
+        return QTextFrameFormat::BorderStyle_Dotted;
+    case BorderStyle::Dashed:
+        return QTextFrameFormat::BorderStyle_Dashed;
+    }
+    return QTextFrameFormat::BorderStyle_None;
+}
+
+// Where a cell of the document lands in Qt's grid.
+struct PlacedCell
+{
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    const TableCell* cell = nullptr;
+    const CellFormat* format = nullptr;
+    const RowFormat* rowFormat = nullptr;
+};
+
+struct Grid
+{
+    int rows = 0;
+    int columns = 0;
+    std::vector<Twips> edges; // empty: no widths known
+    std::vector<PlacedCell> cells;
+    // Cells that found no room in the grid: their text joins a placed cell.
+    std::vector<std::pair<int, const TableCell*>> overflow;
+};
+
+class GridBuilder
+{
+public:
+    explicit GridBuilder(const Table& table) : m_table(table) {}
+
+    Grid build()
+    {
+        m_grid.rows = static_cast<int>(m_table.rows.size());
+        collectEdges();
+        std::vector<int> owner;     // per column: the placed cell covering it in the row above
+        std::vector<int> coveredTo; // per column: the last row a span covers
+        for (int r = 0; r < m_grid.rows; ++r) {
+            const TableRow& row = m_table.rows[static_cast<std::size_t>(r)];
+            owner.resize(static_cast<std::size_t>(m_grid.columns), -1);
+            coveredTo.resize(static_cast<std::size_t>(m_grid.columns), -1);
+            placeRow(r, row, owner, coveredTo);
+        }
+        return std::move(m_grid);
+    }
+
+private:
+    static Twips rightEdge(const RowFormat& f, std::size_t i, Twips previous)
+    {
+        // Cells without a \cellx of their own get an inch each.
+        const Twips edge = i < f.cells.size() ? f.cells[i].edge : previous + 1440;
+        return std::max(edge, previous + 15);
+    }
+
+    void collectEdges()
+    {
+        std::vector<Twips> all;
+        std::size_t widest = 0;
+        for (const TableRow& row : m_table.rows) {
+            Twips previous = row.format.left;
+            all.push_back(previous);
+            const std::size_t n = std::max(row.cells.size(), row.format.cells.size());
+            widest = std::max(widest, n);
+            for (std::size_t i = 0; i < n; ++i) {
+                previous = rightEdge(row.format, i, previous);
+                all.push_back(previous);
+            }
+        }
+        std::sort(all.begin(), all.end());
+        // Edges closer than a pixel are the same edge.
+        for (const Twips e : all)
+            if (m_grid.edges.empty() || e - m_grid.edges.back() >= 15)
+                m_grid.edges.push_back(e);
+        if (m_grid.edges.size() - 1 > MaxGridColumns || m_grid.edges.size() < 2) {
+            m_grid.edges.clear();
+            m_grid.columns = static_cast<int>(std::max<std::size_t>(widest, 1));
+        } else {
+            m_grid.columns = static_cast<int>(m_grid.edges.size() - 1);
+        }
+    }
+
+    int columnAt(Twips x) const
+    {
+        const auto it = std::lower_bound(m_grid.edges.begin(), m_grid.edges.end(), x - 14);
+        return static_cast<int>(it - m_grid.edges.begin());
+    }
+
+    void placeRow(int r, const TableRow& row, std::vector<int>& owner, std::vector<int>& coveredTo)
+    {
+        std::vector<int> rowOwner(static_cast<std::size_t>(m_grid.columns), -1);
+        Twips previous = row.format.left;
+        int next = 0;  // the first column not yet taken in this row
+        int last = -1; // the last cell placed in this row
+        for (std::size_t i = 0; i < row.cells.size(); ++i) {
+            const CellFormat* format = i < row.format.cells.size() ? &row.format.cells[i] : nullptr;
+            int start = next;
+            int end = next + 1;
+            if (!m_grid.edges.empty()) {
+                const Twips right = rightEdge(row.format, i, previous);
+                start = std::max(next, columnAt(previous));
+                end = std::max(start + 1, columnAt(right));
+                previous = right;
+            }
+            const bool mergesLeft = format && format->horizontal == Merge::Continue && last >= 0;
+            const bool mergesUp = format && format->vertical == Merge::Continue &&
+                                  start < m_grid.columns &&
+                                  owner[static_cast<std::size_t>(start)] >= 0;
+            if (mergesLeft) {
+                PlacedCell& p = m_grid.cells[static_cast<std::size_t>(last)];
+                p.columnSpan = std::min(end, m_grid.columns) - p.column;
+                mark(rowOwner, p.column, end, last);
+                next = end;
+                continue;
+            }
+            if (mergesUp) {
+                const int o = owner[static_cast<std::size_t>(start)];
+                PlacedCell& p = m_grid.cells[static_cast<std::size_t>(o)];
+                if (p.column == start) {
+                    p.rowSpan = r - p.row + 1;
+                    for (int c = p.column; c < p.column + p.columnSpan; ++c)
+                        coveredTo[static_cast<std::size_t>(c)] = r;
+                    mark(rowOwner, p.column, p.column + p.columnSpan, o);
+                    next = p.column + p.columnSpan;
+                    continue;
+                }
+            }
+            // Skip columns that a cell above still covers.
+            while (start < m_grid.columns && coveredTo[static_cast<std::size_t>(start)] >= r)
+                ++start;
+            end = std::max(end, start + 1);
+            if (start >= m_grid.columns ||
+                coveredTo[static_cast<std::size_t>(std::min(end, m_grid.columns) - 1)] >= r)
+                end = start + 1;
+            if (start >= m_grid.columns) {
+                // No room left in the grid: the text goes to the row's last cell.
+                if (last >= 0)
+                    m_grid.overflow.emplace_back(last, &row.cells[i]);
+                continue;
+            }
+            end = std::min(end, m_grid.columns);
+            PlacedCell p;
+            p.row = r;
+            p.column = start;
+            p.columnSpan = end - start;
+            p.cell = &row.cells[i];
+            p.format = format;
+            p.rowFormat = &row.format;
+            last = static_cast<int>(m_grid.cells.size());
+            m_grid.cells.push_back(p);
+            mark(rowOwner, start, end, last);
+            next = end;
+        }
+        owner = std::move(rowOwner);
+    }
+
+    static void mark(std::vector<int>& rowOwner, int from, int to, int cell)
+    {
+        for (int c = from; c < to && c < static_cast<int>(rowOwner.size()); ++c)
+            rowOwner[static_cast<std::size_t>(c)] = cell;
+    }
+
+    const Table& m_table;
+    Grid m_grid;
+};
+
 class Builder
 {
 public:
-    Builder(const Document& doc, QTextCursor& cursor)
-        : m_doc(doc), m_cursor(cursor), m_pictures(doc, *cursor.document(), pictureWidthLimit())
+    Builder(const Document& doc, QTextDocument& target)
+        : m_doc(doc), m_pictures(doc, target, pictureWidthLimit(target))
     {
     }
 
-    void build()
+    void build(QTextCursor& cursor)
     {
-        for (const Block& b : m_doc.body) {
+        bool first = true;
+        blocks(m_doc.body, cursor, first);
+        if (!m_doc.footnotes.empty()) {
+            // Footnotes and endnotes follow the text, under a short rule.
+            QTextBlockFormat rule;
+            rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                             QTextLength(QTextLength::PercentageLength, 30));
+            startBlock(cursor, first, rule, QTextCharFormat());
+            blocks(m_doc.footnotes, cursor, first);
+        }
+    }
+
+private:
+    // `first`: the cursor stands in an empty block that the next paragraph
+    // takes over instead of adding one. Recurses once per table level, which
+    // the model bounds by MaxTableDepth.
+    void blocks(const std::vector<Block>& list, QTextCursor& cursor, bool& first)
+    {
+        for (const Block& b : list) {
             switch (b.kind) {
             case BlockKind::Paragraph:
-                addParagraph(m_doc.paragraphs[b.index]);
+                paragraph(m_doc.paragraphs[b.index], cursor, first);
+                break;
+            case BlockKind::Table:
+                table(m_doc.tables[b.index], cursor, first);
                 break;
             }
         }
     }
 
-private:
-    void startBlock(const QTextBlockFormat& format, const QTextCharFormat& chars)
+    static void startBlock(QTextCursor& cursor, bool& first, const QTextBlockFormat& format,
+                           const QTextCharFormat& chars)
     {
-        if (m_first) {
-            m_cursor.setBlockFormat(format);
-            m_cursor.setBlockCharFormat(chars);
-            m_first = false;
+        if (first) {
+            cursor.setBlockFormat(format);
+            cursor.setBlockCharFormat(chars);
+            first = false;
         } else {
-            m_cursor.insertBlock(format, chars);
+            cursor.insertBlock(format, chars);
         }
     }
 
-    void addParagraph(const Paragraph& p)
+    void paragraph(const Paragraph& p, QTextCursor& cursor, bool& first)
     {
-        QTextBlockFormat format = blockFormat(p.format);
+        QTextBlockFormat format = blockFormat(m_doc.paraFormats[p.format]);
         if (p.breakBefore) {
             // A continuous view has no pages: the break shows as a rule across
             // the view, and still starts a new page when printed.
             QTextBlockFormat rule;
             rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                              QTextLength(QTextLength::PercentageLength, 100));
-            startBlock(rule, QTextCharFormat());
+            startBlock(cursor, first, rule, QTextCharFormat());
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         }
-        const QTextCharFormat first =
+        const QTextCharFormat firstChars =
             p.runs.empty() ? QTextCharFormat() : charFormat(p.runs.front().format);
-        startBlock(format, first);
+        startBlock(cursor, first, format, firstChars);
         for (const Run& r : p.runs) {
-            if (r.format.picture != NoIndex) {
-                m_cursor.insertImage(m_pictures.formatFor(r.format.picture));
+            if (const int picture = m_doc.charFormats[r.format].picture; picture != NoIndex) {
+                cursor.insertImage(m_pictures.formatFor(picture));
                 continue;
             }
             const auto* data = p.text.data() + r.begin;
-            m_cursor.insertText(QString::fromUtf8(data, static_cast<qsizetype>(r.end - r.begin)),
-                                charFormat(r.format));
+            cursor.insertText(QString::fromUtf8(data, static_cast<qsizetype>(r.end - r.begin)),
+                              charFormat(r.format));
         }
     }
 
-    // Pictures wider than the text are shown at its width; a document whose
-    // width is not set yet takes them at their own size.
-    qreal pictureWidthLimit() const
+    void table(const Table& t, QTextCursor& cursor, bool& first)
     {
-        const QTextDocument& target = *m_cursor.document();
-        const qreal width = target.textWidth() - 2 * target.documentMargin();
-        return width > 0 ? width : 0;
+        if (t.rows.empty())
+            return;
+        Grid grid = GridBuilder(t).build();
+        if (grid.cells.empty())
+            return;
+        const RowFormat& head = t.rows.front().format;
+        QTextTableFormat format;
+        format.setBorder(0);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+        format.setCellSpacing(0);
+        format.setCellPadding(0);
+        format.setBorderCollapse(true);
+        switch (head.alignment) {
+        case Alignment::Center:
+            format.setAlignment(Qt::AlignHCenter);
+            break;
+        case Alignment::Right:
+            format.setAlignment(Qt::AlignRight);
+            break;
+        default:
+            // Word draws the first cell's text at \trleft plus the gap, so a
+            // negative \trleft lines the text up with the margin.
+            format.setLeftMargin(std::max<qreal>(0, pixelsFromTwips(head.left + head.gap)));
+            break;
+        }
+        if (!grid.edges.empty()) {
+            QList<QTextLength> widths;
+            for (std::size_t i = 0; i + 1 < grid.edges.size(); ++i)
+                widths.append(QTextLength(QTextLength::FixedLength,
+                                          pixelsFromTwips(grid.edges[i + 1] - grid.edges[i])));
+            format.setColumnWidthConstraints(widths);
+        }
+        QTextTable* table = cursor.insertTable(grid.rows, grid.columns, format);
+        for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+            const PlacedCell& p = grid.cells[i];
+            QTextCursor inside = table->cellAt(p.row, p.column).firstCursorPosition();
+            bool cellFirst = true;
+            blocks(p.cell->blocks, inside, cellFirst);
+            for (const auto& [owner, extra] : grid.overflow)
+                if (owner == static_cast<int>(i))
+                    blocks(extra->blocks, inside, cellFirst);
+        }
+        // A cell keeps its format, spans included, on the mark that begins its
+        // first block, which that block's character format would overwrite:
+        // so the text goes in first, then the merges, then the cell formats.
+        for (const PlacedCell& p : grid.cells)
+            if (p.rowSpan > 1 || p.columnSpan > 1)
+                table->mergeCells(p.row, p.column, p.rowSpan, p.columnSpan);
+        for (const PlacedCell& p : grid.cells)
+            table->cellAt(p.row, p.column).setFormat(cellFormat(p));
+        cursor.setPosition(table->lastPosition() + 1);
+        first = true;
     }
 
-    static QTextBlockFormat blockFormat(const ParaFormat& f)
+    QTextTableCellFormat cellFormat(const PlacedCell& p)
+    {
+        QTextTableCellFormat f;
+        const qreal gap = std::max<qreal>(0, pixelsFromTwips(p.rowFormat->gap));
+        f.setLeftPadding(gap);
+        f.setRightPadding(gap);
+        f.setTopPadding(0);
+        f.setBottomPadding(0);
+        if (!p.format)
+            return f;
+        const CellFormat& c = *p.format;
+        auto border = [this](const Border& b, auto setWidth, auto setStyle, auto setBrush) {
+            if (b.style == BorderStyle::None)
+                return;
+            // Hairlines still show as a pixel; double lines need three.
+            qreal width = std::max<qreal>(1, pixelsFromTwips(b.width));
+            if (b.style == BorderStyle::Thick)
+                width *= 2;
+            if (b.style == BorderStyle::Double)
+                width = std::max<qreal>(3, width);
+            setWidth(width);
+            setStyle(borderStyle(b.style));
+            const Color* color = m_doc.colorAt(b.color);
+            setBrush(QBrush(color && !color->automatic ? toQColor(*color) : QColor(Qt::black)));
+        };
+        border(
+            c.top, [&](qreal w) { f.setTopBorder(w); },
+            [&](QTextFrameFormat::BorderStyle s) { f.setTopBorderStyle(s); },
+            [&](const QBrush& b) { f.setTopBorderBrush(b); });
+        border(
+            c.bottom, [&](qreal w) { f.setBottomBorder(w); },
+            [&](QTextFrameFormat::BorderStyle s) { f.setBottomBorderStyle(s); },
+            [&](const QBrush& b) { f.setBottomBorderBrush(b); });
+        border(
+            c.left, [&](qreal w) { f.setLeftBorder(w); },
+            [&](QTextFrameFormat::BorderStyle s) { f.setLeftBorderStyle(s); },
+            [&](const QBrush& b) { f.setLeftBorderBrush(b); });
+        border(
+            c.right, [&](qreal w) { f.setRightBorder(w); },
+            [&](QTextFrameFormat::BorderStyle s) { f.setRightBorderStyle(s); },
+            [&](const QBrush& b) { f.setRightBorderBrush(b); });
+        if (const auto behind = shading(c.background, c.shadingColor, c.shading))
+            f.setBackground(*behind);
+        switch (c.alignment) {
+        case CellAlignment::Top:
+            break;
+        case CellAlignment::Center:
+            f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+            break;
+        case CellAlignment::Bottom:
+            f.setVerticalAlignment(QTextCharFormat::AlignBottom);
+            break;
+        }
+        return f;
+    }
+
+    // The colour behind text, cells and paragraphs: the background colour,
+    // or the share of the pattern colour over it when shading is given.
+    std::optional<QColor> shading(int background, int pattern, int share) const
+    {
+        const Color* back = m_doc.colorAt(background);
+        const bool hasBack = back && !back->automatic;
+        if (share <= 0)
+            return hasBack ? std::optional<QColor>(toQColor(*back)) : std::nullopt;
+        const Color* over = m_doc.colorAt(pattern);
+        return shade(over && !over->automatic ? toQColor(*over) : QColor(Qt::black),
+                     hasBack ? toQColor(*back) : QColor(Qt::white), share);
+    }
+
+    QTextBlockFormat blockFormat(const ParaFormat& f) const
     {
         QTextBlockFormat b;
         switch (f.alignment) {
@@ -117,23 +460,100 @@ private:
         b.setTextIndent(pixelsFromTwips(f.firstIndent));
         b.setTopMargin(pixelsFromTwips(f.spaceBefore));
         b.setBottomMargin(pixelsFromTwips(f.spaceAfter));
+        if (f.lineSpacing != 0) {
+            if (f.lineMultiple)
+                b.setLineHeight(f.lineSpacing * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+            else if (f.lineSpacing > 0)
+                b.setLineHeight(pixelsFromTwips(f.lineSpacing), QTextBlockFormat::MinimumHeight);
+            else
+                b.setLineHeight(pixelsFromTwips(-f.lineSpacing), QTextBlockFormat::FixedHeight);
+        }
+        if (f.outlineLevel != NoIndex)
+            b.setHeadingLevel(f.outlineLevel + 1);
+        if (!f.tabs.empty()) {
+            QList<QTextOption::Tab> tabs;
+            for (const TabStop& t : f.tabs) {
+                const qreal at = pixelsFromTwips(t.position);
+                switch (t.kind) {
+                case TabKind::Left:
+                    tabs.append(QTextOption::Tab(at, QTextOption::LeftTab));
+                    break;
+                case TabKind::Center:
+                    tabs.append(QTextOption::Tab(at, QTextOption::CenterTab));
+                    break;
+                case TabKind::Right:
+                    tabs.append(QTextOption::Tab(at, QTextOption::RightTab));
+                    break;
+                case TabKind::Decimal:
+                    tabs.append(QTextOption::Tab(at, QTextOption::DelimiterTab, QChar(u'.')));
+                    break;
+                }
+            }
+            b.setTabPositions(tabs);
+        }
+        if (const auto behind = shading(f.background, f.shadingColor, f.shading))
+            b.setBackground(*behind);
+        // Qt draws no paragraph borders; a rule under the paragraph stands in
+        // for a bottom border or a box.
+        if (f.bottom.style != BorderStyle::None)
+            b.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                          QTextLength(QTextLength::PercentageLength, 100));
         return b;
     }
 
-    const QTextCharFormat& charFormat(const CharFormat& f)
+    QTextCharFormat charFormat(std::uint32_t index)
     {
-        // Neighbouring runs often share a format: keep the last conversion.
-        if (m_hasLast && m_lastSource == f)
-            return m_last;
+        if (m_charFormats.empty())
+            m_charFormats.resize(m_doc.charFormats.size());
+        auto& cached = m_charFormats[index];
+        if (!cached)
+            cached = makeCharFormat(m_doc.charFormats[index]);
+        return *cached;
+    }
+
+    QTextCharFormat makeCharFormat(const CharFormat& f) const
+    {
         QTextCharFormat c;
-        if (const Font* font = m_doc.fontByNumber(f.font); font && !font->name.empty())
+        const Font* font = m_doc.fontByNumber(f.font);
+        // Symbol fonts were mapped to Unicode already; their own family would
+        // only draw the wrong glyphs.
+        if (font && !font->name.empty() && font->symbol == SymbolFont::None)
             c.setFontFamilies({QString::fromStdString(font->name)});
         // Half-points to points.
         c.setFontPointSize(f.fontSize / 2.0);
         c.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
         c.setFontItalic(f.italic);
         c.setFontStrikeOut(f.strike);
-        c.setFontUnderline(f.underline != Underline::None);
+        if (f.caps)
+            c.setFontCapitalization(QFont::AllUppercase);
+        else if (f.smallCaps)
+            c.setFontCapitalization(QFont::SmallCaps);
+        switch (f.underline) {
+        case Underline::None:
+            break;
+        // Qt has no double, thick or words-only underline: a single line.
+        case Underline::Single:
+        case Underline::Double:
+        case Underline::Thick:
+        case Underline::Words:
+            c.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+            break;
+        case Underline::Dotted:
+            c.setUnderlineStyle(QTextCharFormat::DotLine);
+            break;
+        case Underline::Dashed:
+            c.setUnderlineStyle(QTextCharFormat::DashUnderline);
+            break;
+        case Underline::DashDot:
+            c.setUnderlineStyle(QTextCharFormat::DashDotLine);
+            break;
+        case Underline::DashDotDot:
+            c.setUnderlineStyle(QTextCharFormat::DashDotDotLine);
+            break;
+        case Underline::Wave:
+            c.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+            break;
+        }
         switch (f.vertical) {
         case VerticalPosition::Normal:
             break;
@@ -144,23 +564,44 @@ private:
             c.setVerticalAlignment(QTextCharFormat::AlignSubScript);
             break;
         }
-        if (const Color* color = m_doc.colorAt(f.color); color && !color->automatic)
+        if (f.baselineShift != 0)
+            c.setBaselineOffset(f.baselineShift * 100.0 / f.fontSize); // percent of the height
+        if (f.spacing != 0) {
+            c.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            c.setFontLetterSpacing(pixelsFromTwips(f.spacing));
+        }
+        const Color* color = m_doc.colorAt(f.color);
+        const bool hasColor = color && !color->automatic;
+        if (hasColor)
             c.setForeground(toQColor(*color));
         const int behind = f.highlight != NoIndex ? f.highlight : f.background;
-        if (const Color* color = m_doc.colorAt(behind); color && !color->automatic)
-            c.setBackground(toQColor(*color));
-        m_last = c;
-        m_lastSource = f;
-        m_hasLast = true;
-        return m_last;
+        if (const auto b = shading(behind, f.shadingColor, f.shading))
+            c.setBackground(*b);
+        if (f.link != NoIndex && static_cast<std::size_t>(f.link) < m_doc.links.size()) {
+            // Shown as a link with its target on hover; the view opens nothing.
+            const QString target =
+                QString::fromStdString(m_doc.links[static_cast<std::size_t>(f.link)]);
+            c.setAnchor(true);
+            c.setAnchorHref(target);
+            c.setToolTip(target);
+            if (!hasColor)
+                c.setForeground(LinkColor);
+            if (f.underline == Underline::None)
+                c.setFontUnderline(true);
+        }
+        return c;
+    }
+
+    // Pictures wider than the text are shown at its width; a document whose
+    // width is not set yet takes them at their own size.
+    static qreal pictureWidthLimit(const QTextDocument& target)
+    {
+        const qreal width = target.textWidth() - 2 * target.documentMargin();
+        return width > 0 ? width : 0;
     }
 
     const Document& m_doc;
-    QTextCursor& m_cursor;
-    bool m_first = true;
-    bool m_hasLast = false;
-    CharFormat m_lastSource;
-    QTextCharFormat m_last;
+    std::vector<std::optional<QTextCharFormat>> m_charFormats;
     DocumentPictures m_pictures;
 };
 
@@ -175,6 +616,9 @@ void buildDocument(const core::rtf::Document& doc, QTextDocument& target)
     cursor.setBlockFormat(QTextBlockFormat());
     cursor.setBlockCharFormat(QTextCharFormat());
     cursor.setCharFormat(QTextCharFormat());
-    Builder(doc, cursor).build();
+    QTextOption option = target.defaultTextOption();
+    option.setTabStopDistance(pixelsFromTwips(doc.defaultTab));
+    target.setDefaultTextOption(option);
+    Builder(doc, target).build(cursor);
     cursor.endEditBlock();
 }

@@ -11,7 +11,7 @@ enum class WordKind : std::uint8_t
     Destination, // starts a destination: the rest of the group goes elsewhere
     Character,   // stands for one character
     Property,    // sets a character, paragraph or document property
-    Action       // ends a paragraph, resets formatting and the like
+    Action       // ends a paragraph, cell or row, resets formatting and the like
 };
 
 enum class Word : std::uint16_t
@@ -21,8 +21,10 @@ enum class Word : std::uint16_t
     FontTable,
     ColorTable,
     StyleSheet,
+    Field,
     FieldInstruction,
     FieldResult,
+    ReadThrough,       // a group whose text reads as if the word were not there
     Picture,           // \pict
     ShapePicture,      // \shppict: Word's preferred picture
     NonShapePicture,   // \nonshppict: the same picture for older readers
@@ -32,14 +34,19 @@ enum class Word : std::uint16_t
     ShapeResult,       // \shprslt: the shape drawn for older readers
     ShapeName,         // \sn: a shape property's name
     ShapeValue,        // \sv: its value
+    Footnote,
+    OldListProperties,
+    UnicodePair,
+    UnicodeText,
     Skipped, // read past whole: info, headers, footers, pictures, modern blobs...
-    // Document
+             // Document
     Ansi,
     Mac,
     Pc,
     Pca,
     AnsiCodePage,
     DefaultFont,
+    DefaultTab,
     FontCharset,
     FontCodePage,
     Red,
@@ -47,23 +54,44 @@ enum class Word : std::uint16_t
     Blue,
     UnicodeSkip,
     Unicode,
-    // Characters
+    StyleBasedOn,
+    CharacterStyle,
+    OtherStyle,
+    FootnoteMark,
+    // Characters; the words from here to LastFormatting also count in styles
+    ParagraphStyle,
     Bold,
     Italic,
     Underline,
+    UnderlineDouble,
+    UnderlineThick,
+    UnderlineDotted,
+    UnderlineDashed,
+    UnderlineDashDot,
+    UnderlineDashDotDot,
+    UnderlineWave,
+    UnderlineWords,
     UnderlineNone,
     Strike,
+    Caps,
+    SmallCaps,
+    Hidden,
     FontSize,
     Font,
     ForeColor,
     Highlight,
     BackColor,
+    CharShadingBack,
+    CharShadingFore,
+    CharShading,
+    Expand,
+    ExpandTwips,
+    Up,
+    Down,
     Superscript,
     Subscript,
     NoSuperSub,
-    Plain,
     // Paragraphs
-    ParagraphDefault,
     AlignLeft,
     AlignCenter,
     AlignRight,
@@ -73,10 +101,72 @@ enum class Word : std::uint16_t
     FirstIndent,
     SpaceBefore,
     SpaceAfter,
+    LineSpacing,
+    LineMultiple,
+    OutlineLevel,
+    ListOverride,
+    ListLevel,
+    InTable,
+    TableDepth,
+    TabRight,
+    TabCenter,
+    TabDecimal,
+    LeaderDots,
+    LeaderHyphens,
+    LeaderUnderline,
+    LeaderThick,
+    LeaderEquals,
+    TabPosition,
+    ParaShadingBack,
+    ParaShadingFore,
+    ParaShading,
+    BorderTop,
+    BorderBottom,
+    BorderLeft,
+    BorderRight,
+    BorderBox,
+    LastFormatting = BorderBox,
+    // Borders: which one the following words describe, then the words
+    CellBorderTop,
+    CellBorderBottom,
+    CellBorderLeft,
+    CellBorderRight,
+    OtherBorder, // table, character and page borders: read and dropped
+    BorderSingle,
+    BorderThick,
+    BorderDouble,
+    BorderDotted,
+    BorderDashed,
+    BorderNone,
+    BorderWidth,
+    BorderColor,
+    // Tables
+    RowDefaults,
+    RowGap,
+    RowLeft,
+    RowCenter,
+    RowRight,
+    CellEdge,
+    CellBackColor,
+    CellForeColor,
+    CellShading,
+    CellTop,
+    CellCenter,
+    CellBottom,
+    CellMergeFirst,
+    CellMerge,
+    CellVerticalMergeFirst,
+    CellVerticalMerge,
     // Actions
+    Plain,
+    ParagraphDefault,
     Par,
     Page,
     Section,
+    Cell,
+    Row,
+    NestedCell,
+    NestedRow,
     CharacterText // a word that stands for a character: WordInfo::character
 };
 
@@ -91,5 +181,12 @@ struct WordInfo
 // The table entry for a control word's name, or nullptr for a word the reader
 // does not know (those are ignored, or skip their group after "\*").
 const WordInfo* lookupWord(std::string_view name);
+
+// Words that a style in the style sheet may carry and that apply again
+// wherever the style is used.
+inline bool isFormattingWord(Word w)
+{
+    return w >= Word::ParagraphStyle && w <= Word::LastFormatting;
+}
 
 } // namespace core::rtf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace core::rtf {
 namespace {
@@ -35,7 +36,7 @@ void appendFlag(std::string& out, const char* name, bool on)
     out += name;
 }
 
-// U+2028, the line break inside a paragraph, shown in dumps as "\n".
+// U+2028, the line break inside a paragraph.
 constexpr std::string_view LineBreak = "\xE2\x80\xA8";
 
 std::string withLineBreaks(std::string_view text, std::string_view replacement)
@@ -77,24 +78,116 @@ const char* underlineName(Underline u)
         return "ul";
     case Underline::Double:
         return "uldb";
+    case Underline::Thick:
+        return "ulth";
     case Underline::Dotted:
         return "uld";
     case Underline::Dashed:
         return "uldash";
+    case Underline::DashDot:
+        return "uldashd";
+    case Underline::DashDotDot:
+        return "uldashdd";
     case Underline::Wave:
         return "ulwave";
     case Underline::Words:
         return "ulw";
-    case Underline::Thick:
-        return "ulth";
     }
     return "";
 }
 
-void dumpParagraph(std::string& out, const Paragraph& p)
+const char* borderName(BorderStyle b)
 {
-    const ParaFormat& f = p.format;
-    out += "P";
+    switch (b) {
+    case BorderStyle::None:
+        return "none";
+    case BorderStyle::Single:
+        return "s";
+    case BorderStyle::Thick:
+        return "th";
+    case BorderStyle::Double:
+        return "db";
+    case BorderStyle::Dotted:
+        return "dot";
+    case BorderStyle::Dashed:
+        return "dash";
+    }
+    return "";
+}
+
+void appendBorder(std::string& out, const char* side, const Border& b)
+{
+    if (b == Border{})
+        return;
+    out += ' ';
+    out += side;
+    out += '=';
+    out += borderName(b.style);
+    out += std::to_string(b.width);
+    if (b.color != NoIndex)
+        (out += "/cf") += std::to_string(b.color);
+}
+
+const char* tabKindName(TabKind k)
+{
+    switch (k) {
+    case TabKind::Left:
+        return "";
+    case TabKind::Center:
+        return "c";
+    case TabKind::Right:
+        return "r";
+    case TabKind::Decimal:
+        return "dec";
+    }
+    return "";
+}
+
+const char* leaderName(TabLeader l)
+{
+    switch (l) {
+    case TabLeader::None:
+        return "";
+    case TabLeader::Dots:
+        return ".";
+    case TabLeader::Hyphens:
+        return "-";
+    case TabLeader::Underline:
+        return "_";
+    case TabLeader::Thick:
+        return "=th";
+    case TabLeader::Equals:
+        return "=";
+    }
+    return "";
+}
+
+void dumpCharFormat(std::string& out, const CharFormat& c)
+{
+    appendField(out, "f", c.font, NoIndex);
+    appendField(out, "fs", c.fontSize, DefaultFontSize);
+    appendField(out, "cf", c.color, NoIndex);
+    appendField(out, "highlight", c.highlight, NoIndex);
+    appendField(out, "cb", c.background, NoIndex);
+    appendField(out, "chshdng", c.shading, 0);
+    appendField(out, "chcfpat", c.shadingColor, NoIndex);
+    appendField(out, "link", c.link, NoIndex);
+    appendField(out, "pict", c.picture, NoIndex);
+    appendField(out, "expndtw", c.spacing, 0);
+    appendField(out, "up", c.baselineShift, 0);
+    appendFlag(out, "b", c.bold);
+    appendFlag(out, "i", c.italic);
+    appendFlag(out, "strike", c.strike);
+    appendFlag(out, "caps", c.caps);
+    appendFlag(out, "scaps", c.smallCaps);
+    if (c.underline != Underline::None)
+        (out += ' ') += underlineName(c.underline);
+    appendFlag(out, "super", c.vertical == VerticalPosition::Superscript);
+    appendFlag(out, "sub", c.vertical == VerticalPosition::Subscript);
+}
+
+void dumpParaFormat(std::string& out, const ParaFormat& f)
+{
     if (f.alignment != Alignment::Left)
         (out += ' ') += alignmentName(f.alignment);
     appendField(out, "li", f.leftIndent, 0);
@@ -102,31 +195,174 @@ void dumpParagraph(std::string& out, const Paragraph& p)
     appendField(out, "fi", f.firstIndent, 0);
     appendField(out, "sb", f.spaceBefore, 0);
     appendField(out, "sa", f.spaceAfter, 0);
-    appendFlag(out, "break", p.breakBefore);
-    out += '\n';
-    for (const Run& r : p.runs) {
-        out += "  \"";
-        std::string escaped;
-        appendEscaped(escaped, std::string_view(p.text).substr(r.begin, r.end - r.begin));
-        out += withLineBreaks(escaped, "\\n");
-        out += '"';
-        const CharFormat& c = r.format;
-        appendField(out, "f", c.font, NoIndex);
-        appendField(out, "fs", c.fontSize, DefaultFontSize);
-        appendField(out, "cf", c.color, NoIndex);
-        appendField(out, "highlight", c.highlight, NoIndex);
-        appendField(out, "cb", c.background, NoIndex);
-        appendField(out, "pict", c.picture, NoIndex);
-        appendFlag(out, "b", c.bold);
-        appendFlag(out, "i", c.italic);
-        appendFlag(out, "strike", c.strike);
-        if (c.underline != Underline::None)
-            (out += ' ') += underlineName(c.underline);
-        appendFlag(out, "super", c.vertical == VerticalPosition::Superscript);
-        appendFlag(out, "sub", c.vertical == VerticalPosition::Subscript);
-        out += '\n';
+    appendField(out, "sl", f.lineSpacing, 0);
+    appendFlag(out, "slmult", f.lineMultiple);
+    appendField(out, "outline", f.outlineLevel, NoIndex);
+    appendField(out, "ls", f.list, NoIndex);
+    appendField(out, "ilvl", f.listLevel, 0);
+    appendField(out, "cbpat", f.background, NoIndex);
+    appendField(out, "shading", f.shading, 0);
+    appendBorder(out, "top", f.top);
+    appendBorder(out, "bottom", f.bottom);
+    appendBorder(out, "left", f.left);
+    appendBorder(out, "right", f.right);
+    for (const TabStop& t : f.tabs) {
+        out += " tab";
+        out += tabKindName(t.kind);
+        out += leaderName(t.leader);
+        out += std::to_string(t.position);
     }
 }
+
+class Dumper
+{
+public:
+    explicit Dumper(const Document& doc) : m_doc(doc) {}
+
+    std::string run()
+    {
+        for (const Font& f : m_doc.fonts) {
+            ((((m_out += 'F') += std::to_string(f.number)) += " \"") += f.name) += '"';
+            appendField(m_out, "charset", f.charset, 1);
+            appendField(m_out, "cpg", f.codePage, 0);
+            m_out += '\n';
+        }
+        for (std::size_t i = 0; i < m_doc.colors.size(); ++i) {
+            const Color& c = m_doc.colors[i];
+            char rgb[8];
+            std::snprintf(rgb, sizeof rgb, "%02x%02x%02x", c.red, c.green, c.blue);
+            ((((m_out += 'C') += std::to_string(i)) += ' ') += c.automatic ? "auto" : rgb) += '\n';
+        }
+        for (std::size_t i = 0; i < m_doc.links.size(); ++i)
+            ((((m_out += 'L') += std::to_string(i)) += " \"") += m_doc.links[i]) += "\"\n";
+        blocks(m_doc.body, 0);
+        if (!m_doc.footnotes.empty()) {
+            m_out += "footnotes\n";
+            blocks(m_doc.footnotes, 1);
+        }
+        for (std::size_t i = 0; i < m_doc.pictures.size(); ++i)
+            ((((m_out += 'G') += std::to_string(i)) += ' ') +=
+             describePicture(m_doc.pictures[i])) += '\n';
+        return std::move(m_out);
+    }
+
+private:
+    void indent(int depth) { m_out.append(static_cast<std::size_t>(depth) * 2, ' '); }
+
+    // Recurses once per table level, which the model bounds by MaxTableDepth.
+    void blocks(const std::vector<Block>& list, int depth)
+    {
+        for (const Block& b : list) {
+            if (b.kind == BlockKind::Paragraph)
+                paragraph(m_doc.paragraphs[b.index], depth);
+            else
+                table(m_doc.tables[b.index], depth);
+        }
+    }
+
+    void paragraph(const Paragraph& p, int depth)
+    {
+        indent(depth);
+        m_out += "P";
+        dumpParaFormat(m_out, m_doc.paraFormats[p.format]);
+        appendFlag(m_out, "break", p.breakBefore);
+        m_out += '\n';
+        for (const Run& r : p.runs) {
+            indent(depth + 1);
+            std::string escaped;
+            appendEscaped(escaped, std::string_view(p.text).substr(r.begin, r.end - r.begin));
+            m_out += '"' + withLineBreaks(escaped, "\\n") + '"';
+            dumpCharFormat(m_out, m_doc.charFormats[r.format]);
+            m_out += '\n';
+        }
+    }
+
+    void table(const Table& t, int depth)
+    {
+        indent(depth);
+        m_out += "T\n";
+        for (const TableRow& row : t.rows) {
+            indent(depth + 1);
+            m_out += "R";
+            appendField(m_out, "trgaph", row.format.gap, 0);
+            appendField(m_out, "trleft", row.format.left, 0);
+            if (row.format.alignment != Alignment::Left)
+                (m_out += ' ') += alignmentName(row.format.alignment);
+            m_out += '\n';
+            for (std::size_t i = 0; i < row.cells.size(); ++i) {
+                indent(depth + 2);
+                m_out += "C";
+                if (i < row.format.cells.size())
+                    cellFormat(row.format.cells[i]);
+                m_out += '\n';
+                blocks(row.cells[i].blocks, depth + 3);
+            }
+        }
+    }
+
+    void cellFormat(const CellFormat& c)
+    {
+        appendField(m_out, "cellx", c.edge, 0);
+        appendBorder(m_out, "top", c.top);
+        appendBorder(m_out, "left", c.left);
+        appendBorder(m_out, "bottom", c.bottom);
+        appendBorder(m_out, "right", c.right);
+        appendField(m_out, "clcbpat", c.background, NoIndex);
+        appendField(m_out, "clshdng", c.shading, 0);
+        appendFlag(m_out, "vc", c.alignment == CellAlignment::Center);
+        appendFlag(m_out, "vb", c.alignment == CellAlignment::Bottom);
+        appendFlag(m_out, "clmgf", c.horizontal == Merge::First);
+        appendFlag(m_out, "clmrg", c.horizontal == Merge::Continue);
+        appendFlag(m_out, "clvmgf", c.vertical == Merge::First);
+        appendFlag(m_out, "clvmrg", c.vertical == Merge::Continue);
+    }
+
+    const Document& m_doc;
+    std::string m_out;
+};
+
+class TextWriter
+{
+public:
+    explicit TextWriter(const Document& doc) : m_doc(doc) {}
+
+    std::string run()
+    {
+        blocks(m_doc.body, false);
+        blocks(m_doc.footnotes, false);
+        return std::move(m_out);
+    }
+
+private:
+    // Inside a cell, paragraphs are joined by spaces so a row stays one line.
+    // Recurses once per table level (bounded by MaxTableDepth).
+    void blocks(const std::vector<Block>& list, bool inCell)
+    {
+        bool first = true;
+        for (const Block& b : list) {
+            if (inCell && !first)
+                m_out += ' ';
+            first = false;
+            if (b.kind == BlockKind::Paragraph) {
+                m_out += withLineBreaks(m_doc.paragraphs[b.index].text, inCell ? " " : "\n");
+                if (!inCell)
+                    m_out += '\n';
+                continue;
+            }
+            for (const TableRow& row : m_doc.tables[b.index].rows) {
+                for (std::size_t i = 0; i < row.cells.size(); ++i) {
+                    if (i > 0)
+                        m_out += '\t';
+                    blocks(row.cells[i].blocks, true);
+                }
+                m_out += inCell ? " " : "\n";
+            }
+        }
+    }
+
+    const Document& m_doc;
+    std::string m_out;
+};
 
 } // namespace
 
@@ -151,43 +387,12 @@ void Document::clear()
 
 std::string dumpDocument(const Document& doc)
 {
-    std::string out;
-    for (const Font& f : doc.fonts) {
-        out += "F" + std::to_string(f.number) + " \"" + f.name + "\"";
-        appendField(out, "charset", f.charset, 1);
-        appendField(out, "cpg", f.codePage, 0);
-        out += '\n';
-    }
-    for (std::size_t i = 0; i < doc.colors.size(); ++i) {
-        const Color& c = doc.colors[i];
-        char rgb[8];
-        std::snprintf(rgb, sizeof rgb, "%02x%02x%02x", c.red, c.green, c.blue);
-        out += "C" + std::to_string(i) + ' ' + (c.automatic ? std::string("auto") : rgb) + '\n';
-    }
-    for (const Block& b : doc.body) {
-        switch (b.kind) {
-        case BlockKind::Paragraph:
-            dumpParagraph(out, doc.paragraphs[b.index]);
-            break;
-        }
-    }
-    for (std::size_t i = 0; i < doc.pictures.size(); ++i)
-        out += "G" + std::to_string(i) + ' ' + describePicture(doc.pictures[i]) + '\n';
-    return out;
+    return Dumper(doc).run();
 }
 
 std::string plainText(const Document& doc)
 {
-    std::string out;
-    for (const Block& b : doc.body) {
-        switch (b.kind) {
-        case BlockKind::Paragraph:
-            out += withLineBreaks(doc.paragraphs[b.index].text, "\n");
-            out += '\n';
-            break;
-        }
-    }
-    return out;
+    return TextWriter(doc).run();
 }
 
 } // namespace core::rtf

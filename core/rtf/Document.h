@@ -17,11 +17,13 @@ enum class Underline : std::uint8_t
     None,
     Single,
     Double,
+    Thick,
     Dotted,
     Dashed,
+    DashDot,
+    DashDotDot,
     Wave,
-    Words,
-    Thick
+    Words
 };
 enum class VerticalPosition : std::uint8_t
 {
@@ -35,6 +37,43 @@ enum class Alignment : std::uint8_t
     Center,
     Right,
     Justify
+};
+enum class CellAlignment : std::uint8_t
+{
+    Top,
+    Center,
+    Bottom
+};
+enum class Merge : std::uint8_t
+{
+    None,
+    First,
+    Continue
+};
+enum class BorderStyle : std::uint8_t
+{
+    None,
+    Single,
+    Thick,
+    Double,
+    Dotted,
+    Dashed
+};
+enum class TabKind : std::uint8_t
+{
+    Left,
+    Center,
+    Right,
+    Decimal
+};
+enum class TabLeader : std::uint8_t
+{
+    None,
+    Dots,
+    Hyphens,
+    Underline,
+    Thick,
+    Equals
 };
 
 // 1 twip = 1/20 point = 1/1440 inch.
@@ -50,14 +89,39 @@ struct CharFormat
     int color = NoIndex;            // colour table index of the text, NoIndex for automatic
     int highlight = NoIndex;        // colour table index behind the text
     int background = NoIndex;
-    int picture = NoIndex; // the run is one U+FFFC standing for Document::pictures[picture]
+    int shading = 0;            // \chshdngN: hundredths of a percent of shadingColor over white
+    int shadingColor = NoIndex; // \chcfpatN
+    int link = NoIndex;         // index into Document::links
+    int picture = NoIndex;      // the run is one U+FFFC standing for Document::pictures[picture]
+    Twips spacing = 0;          // added between letters
+    int baselineShift = 0;      // half-points, up when positive
     bool bold = false;
     bool italic = false;
     bool strike = false;
+    bool caps = false;
+    bool smallCaps = false;
     Underline underline = Underline::None;
     VerticalPosition vertical = VerticalPosition::Normal;
 
     bool operator==(const CharFormat&) const = default;
+};
+
+struct Border
+{
+    BorderStyle style = BorderStyle::None;
+    Twips width = 0;
+    int color = NoIndex;
+
+    bool operator==(const Border&) const = default;
+};
+
+struct TabStop
+{
+    Twips position = 0;
+    TabKind kind = TabKind::Left;
+    TabLeader leader = TabLeader::None;
+
+    bool operator==(const TabStop&) const = default;
 };
 
 struct ParaFormat
@@ -68,40 +132,103 @@ struct ParaFormat
     Twips firstIndent = 0; // relative to leftIndent, negative for a hanging indent
     Twips spaceBefore = 0;
     Twips spaceAfter = 0;
+    // \slN: 0 for single spacing; with lineMultiple a multiple of 240 (one
+    // line), otherwise at least N twips, or exactly -N twips when negative.
+    Twips lineSpacing = 0;
+    bool lineMultiple = false;
+    int outlineLevel = NoIndex; // 0 for a top heading
+    int list = NoIndex;         // \lsN, or 0 for an old-style \pn list item
+    int listLevel = 0;
+    bool inTable = false;
+    int nesting = 1; // \itapN: the depth of the table the paragraph is in
+    int background = NoIndex;
+    int shading = 0; // hundredths of a percent
+    int shadingColor = NoIndex;
+    Border top, bottom, left, right;
+    std::vector<TabStop> tabs;
 
     bool operator==(const ParaFormat&) const = default;
 };
 
 // A stretch of a paragraph's text in one format: [begin, end) in bytes of
-// Paragraph::text.
+// Paragraph::text; `format` indexes Document::charFormats.
 struct Run
 {
     std::uint32_t begin = 0;
     std::uint32_t end = 0;
-    CharFormat format;
+    std::uint32_t format = 0;
 };
 
 // Text is UTF-8. Inside it, U+0009 is a tab and U+2028 a line break within the
 // paragraph.
 struct Paragraph
 {
-    ParaFormat format;
+    std::uint32_t format = 0; // indexes Document::paraFormats
+    bool breakBefore = false; // a page or section break stands before it
     std::string text;
     std::vector<Run> runs;
-    bool breakBefore = false; // a page or section break stands before it
 };
 
 enum class BlockKind : std::uint8_t
 {
-    Paragraph
+    Paragraph,
+    Table
 };
 
-// A block of the body: an index into the document's list of its kind, so that
-// tables can later hold blocks of their own without the model nesting objects.
+// Tables nest at most this deep (\itapN is clamped to it). Word stops far
+// earlier; the bound keeps what walks the model, whose depth follows the
+// tables' nesting, within a small fixed depth.
+inline constexpr int MaxTableDepth = 32;
+
+// A block of text: an index into the document's list of its kind, so tables
+// hold blocks of their own without the model nesting objects.
 struct Block
 {
     BlockKind kind = BlockKind::Paragraph;
     std::uint32_t index = 0;
+};
+
+struct CellFormat
+{
+    Twips edge = 0; // \cellxN: the cell's right edge, from the table's origin
+    Border top, left, bottom, right;
+    int background = NoIndex;
+    int shading = 0;
+    int shadingColor = NoIndex;
+    CellAlignment alignment = CellAlignment::Top;
+    Merge horizontal = Merge::None;
+    Merge vertical = Merge::None;
+};
+
+struct RowFormat
+{
+    Twips gap = 0;  // \trgaphN: half the space between neighbouring cells' text
+    Twips left = 0; // \trleftN: the left edge of the first cell
+    Alignment alignment = Alignment::Left;
+    std::vector<CellFormat> cells;
+};
+
+struct TableCell
+{
+    std::vector<Block> blocks;
+};
+
+struct TableRow
+{
+    RowFormat format;
+    std::vector<TableCell> cells;
+};
+
+struct Table
+{
+    std::vector<TableRow> rows;
+};
+
+enum class SymbolFont : std::uint8_t
+{
+    None,
+    Symbol,
+    Wingdings
 };
 
 struct Font
@@ -110,6 +237,7 @@ struct Font
     std::string name;
     int charset = 1;
     int codePage = 0; // 0: the document's code page
+    SymbolFont symbol = SymbolFont::None;
 };
 
 struct Color
@@ -124,10 +252,16 @@ struct Document
 {
     int codePage = 1252;
     int defaultFont = NoIndex;
+    Twips defaultTab = 720; // \deftabN
     std::vector<Font> fonts; // sorted by number, one font for each
     std::vector<Color> colors;
+    std::vector<std::string> links; // hyperlink targets, shown, never opened
+    std::vector<CharFormat> charFormats;
+    std::vector<ParaFormat> paraFormats;
     std::vector<Paragraph> paragraphs;
+    std::vector<Table> tables;
     std::vector<Block> body;
+    std::vector<Block> footnotes; // footnotes and endnotes, shown after the body
     std::vector<Picture> pictures;
 
     const Font* fontByNumber(int number) const;
@@ -139,7 +273,8 @@ struct Document
 // from the defaults. Used by the tests and tools/rtfdump.
 std::string dumpDocument(const Document& doc);
 
-// The document's visible text: paragraphs end in "\n", line breaks read "\n".
+// The document's visible text: paragraphs end in "\n", line breaks read "\n",
+// a table row's cells are separated by tabs; footnotes follow the body.
 std::string plainText(const Document& doc);
 
 } // namespace core::rtf

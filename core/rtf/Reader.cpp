@@ -1,14 +1,19 @@
 #include "core/rtf/Reader.h"
 
 #include "core/CodePage.h"
+#include "core/rtf/Assembler.h"
 #include "core/rtf/ControlWords.h"
 #include "core/rtf/Picture.h"
+#include "core/rtf/SymbolFonts.h"
 #include "core/rtf/Tokenizer.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace core::rtf {
@@ -16,9 +21,21 @@ namespace {
 
 // Word accepts font sizes up to 1638 pt; larger ones only make the layout crawl.
 constexpr int MaxFontSize = 3276; // half-points
-// Indents and spacing beyond the widest page Word allows (22 inches) cannot be
-// meant; clamping keeps the layout from being asked for absurd widths.
+// Indents, spacing and cell edges beyond the widest page Word allows
+// (22 inches) cannot be meant; clamping keeps the layout from being asked for
+// absurd widths.
 constexpr Twips MaxLength = 31680;
+// Word allows 64 tab stops in a paragraph and 63 cells in a row; more only
+// cost memory.
+constexpr std::size_t MaxTabStops = 64;
+constexpr std::size_t MaxCellsPerRow = 63;
+// Styles based on styles: a chain longer than this is a loop.
+constexpr int MaxStyleChain = 16;
+// A field instruction is a short command line; a HYPERLINK's target is the
+// longest part of one.
+constexpr std::size_t MaxFieldInstruction = 8192;
+// More than a handful of stand-in bytes per Unicode character is never meant.
+constexpr int MaxUnicodeSkip = 16;
 
 Twips clampLength(std::int32_t value)
 {
@@ -30,6 +47,9 @@ enum class Destination : std::uint8_t
     Body,
     FontTable,
     ColorTable,
+    StyleSheet,
+    FieldInstruction,
+    UnicodePair, // the ANSI half of \upr, shown by its \ud half instead
     Skip,
     Picture,           // a \pict group: its words and data make the picture
     ShapeInstructions, // a shape's properties: nothing in them is text
@@ -45,13 +65,77 @@ enum class PictureUse : std::uint8_t
     Alternative, // stands in for the preferred picture before it, or alone
 };
 
+enum class BorderTarget : std::uint8_t
+{
+    None,
+    ParaTop,
+    ParaBottom,
+    ParaLeft,
+    ParaRight,
+    ParaBox,
+    CellTop,
+    CellBottom,
+    CellLeft,
+    CellRight
+};
+
 struct GroupState
 {
     Destination destination = Destination::Body;
+    bool hidden = false;       // \v: the text is not shown
+    bool endsFootnote = false; // the group holds a footnote's text
+    int unicodeSkip = 1;       // \ucN: fallback characters after each \uN
+    PictureUse pictureUse = PictureUse::Inline;
     CharFormat chars;
     ParaFormat para;
-    int unicodeSkip = 1; // \ucN: fallback characters after each \uN
-    PictureUse pictureUse = PictureUse::Inline;
+};
+
+struct StyleWord
+{
+    Word word;
+    bool hasParameter;
+    std::int32_t parameter;
+};
+
+struct Style
+{
+    int number = 0;
+    bool character = false;
+    bool usable = true; // section and table styles are read and never applied
+    int basedOn = NoIndex;
+    bool hasOutline = false;
+    std::vector<StyleWord> words;
+    std::string nameBytes;
+};
+
+struct CharFormatHash
+{
+    std::size_t operator()(const CharFormat& c) const
+    {
+        std::size_t h = 0;
+        for (const int v : {c.font, c.fontSize, c.color, c.highlight, c.background, c.shading,
+                            c.shadingColor, c.link, c.picture, c.spacing, c.baselineShift,
+                            int(c.bold) | int(c.italic) << 1 | int(c.strike) << 2 |
+                                int(c.caps) << 3 | int(c.smallCaps) << 4,
+                            int(c.underline), int(c.vertical)})
+            h = h * 1000003u ^ static_cast<std::size_t>(v);
+        return h;
+    }
+};
+
+struct ParaFormatHash
+{
+    std::size_t operator()(const ParaFormat& p) const
+    {
+        std::size_t h = 0;
+        for (const int v :
+             {int(p.alignment), p.leftIndent, p.rightIndent, p.firstIndent, p.spaceBefore,
+              p.spaceAfter, p.lineSpacing, p.outlineLevel, p.list, p.listLevel, p.nesting,
+              p.background, int(p.inTable) | int(p.lineMultiple) << 1,
+              static_cast<int>(p.tabs.size())})
+            h = h * 1000003u ^ static_cast<std::size_t>(v);
+        return h;
+    }
 };
 
 bool isAscii(std::string_view bytes)
@@ -62,10 +146,64 @@ bool isAscii(std::string_view bytes)
     return true;
 }
 
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+            return false;
+    return true;
+}
+
+// The target of a HYPERLINK field: its first argument, with "\l" naming a place
+// inside the document. Anything else is not a link.
+std::string hyperlinkTarget(std::string_view instruction)
+{
+    std::vector<std::string> args;
+    std::size_t i = 0;
+    while (i < instruction.size()) {
+        while (i < instruction.size() && std::isspace(static_cast<unsigned char>(instruction[i])))
+            ++i;
+        if (i >= instruction.size())
+            break;
+        std::string arg;
+        if (instruction[i] == '"') {
+            ++i;
+            while (i < instruction.size() && instruction[i] != '"')
+                arg += instruction[i++];
+            ++i;
+        } else {
+            while (i < instruction.size() &&
+                   !std::isspace(static_cast<unsigned char>(instruction[i])))
+                arg += instruction[i++];
+        }
+        args.push_back(std::move(arg));
+    }
+    if (args.empty() || !startsWithIgnoringCase(args[0], "hyperlink") || args[0].size() != 9)
+        return {};
+    std::string url;
+    std::string place;
+    for (std::size_t k = 1; k < args.size(); ++k) {
+        const std::string& a = args[k];
+        if (a == "\\l" && k + 1 < args.size()) {
+            place = args[++k];
+        } else if ((a == "\\o" || a == "\\t" || a == "\\m") && k + 1 < args.size()) {
+            ++k;
+        } else if (!a.starts_with('\\') && url.empty()) {
+            url = a;
+        }
+    }
+    if (!place.empty())
+        url += "#" + place;
+    return url;
+}
+
 class Reader
 {
 public:
-    Reader(std::string_view input, Document& doc) : m_tokens(input), m_doc(doc)
+    Reader(std::string_view input, Document& doc)
+        : m_tokens(input), m_doc(doc), m_assembler(doc), m_rowFormats(MaxTableDepth + 1)
     {
         m_stack.reserve(64);
         m_stack.emplace_back();
@@ -76,37 +214,50 @@ public:
 private:
     GroupState& state() { return m_stack.back(); }
 
-    bool groupStart(const Token& t);
-    void groupEnd();
     bool skipDestination(ReadStatus& status);
+    void groupStart();
+    void groupEnd();
     void controlWord(const Token& t);
     void controlSymbol(const Token& t);
-    void destinationWord(const WordInfo& info);
-    void propertyWord(const WordInfo& info, const Token& t);
-    void actionWord(const WordInfo& info);
+    void destinationWord(Word word);
+    void propertyWord(Word word, bool hasParameter, std::int32_t p);
+    void borderWord(Word word, std::int32_t p);
+    void tableWord(Word word, std::int32_t p);
+    void actionWord(Word word);
+    void styleSheetWord(Word word, bool hasParameter, std::int32_t p);
 
     void addText(std::string_view bytes);
-    void addBodyBytes(std::string_view bytes);
     void addCodePoint(char32_t cp);
     void addUnicode(std::int32_t value);
     void flushLoneSurrogate();
     void flushBytes();
     void appendUtf8(std::string_view utf8);
+    bool showsText();
+
+    int paragraphDepth();
+    Paragraph takeParagraph();
     void endParagraph();
     void breakHere();
+    void endFootnote();
     void finishDocument();
 
     void finishFont();
-    void addColorTableText(std::string_view bytes);
-
-    void shapeDestination(const WordInfo& info);
+    void finishStyle();
+    void applyStyle(int number, bool character);
+    void finishFieldInstruction();
+    void shapeDestination(Word word);
     void finishPicture();
 
-    int codePageOfFont(int number) const;
+    int rowLevel();
+    std::uint32_t internChars(const CharFormat& f);
+    std::uint32_t internPara(const ParaFormat& f);
+    const Font* currentFont();
+    int codePageOfFont(const Font* font) const;
     CodePageDecoder& decoderFor(int codePage);
 
     Tokenizer m_tokens;
     Document& m_doc;
+    Assembler m_assembler;
     std::vector<GroupState> m_stack;
     bool m_ignorable = false; // "\*" seen: an unknown destination after it is skipped
     bool m_formatDirty = true;
@@ -117,11 +268,27 @@ private:
     std::string m_scratch;
     Paragraph m_paragraph;
 
+    // Footnotes interrupt the paragraph that refers to them.
+    std::vector<std::pair<Paragraph, bool>> m_interrupted;
+    int m_footnoteCount = 0;
+
     bool m_fontOpen = false;
     Font m_font;
     std::string m_fontNameBytes;
+    std::unordered_map<int, std::size_t> m_fontIndex;
+    int m_lastFontNumber = NoIndex - 1;
+    const Font* m_lastFont = nullptr;
+
     bool m_colorSet = false;
     Color m_color;
+
+    bool m_styleOpen = false;
+    std::size_t m_styleDepth = 0;
+    Style m_style;
+    std::vector<Style> m_styles;
+    std::unordered_map<int, std::size_t> m_styleIndex; // number * 2 + character
+
+    std::string m_fieldInstruction;
 
     PictureBuilder m_picture;
     bool m_pictureOpen = false;
@@ -129,8 +296,15 @@ private:
     bool m_shapeHasContent = false;   // the shape gave a picture or text: its result is not needed
     std::string m_shapeName;
 
-    std::unordered_map<int, int> m_fontCodePages;
-    std::unordered_map<int, std::size_t> m_fontIndex; // font number -> place in m_doc.fonts
+    BorderTarget m_borderTarget = BorderTarget::None;
+    TabKind m_tabKind = TabKind::Left;
+    TabLeader m_tabLeader = TabLeader::None;
+    std::vector<RowFormat> m_rowFormats; // by table depth
+    int m_rowLevel = 1;
+    CellFormat m_cell;
+
+    std::unordered_map<CharFormat, std::uint32_t, CharFormatHash> m_charIndex;
+    std::unordered_map<ParaFormat, std::uint32_t, ParaFormatHash> m_paraIndex;
     std::vector<std::unique_ptr<CodePageDecoder>> m_decoders;
 };
 
@@ -176,57 +350,56 @@ ReadStatus Reader::run()
             m_ignorable = false;
         switch (t.kind) {
         case TokenKind::GroupStart:
-            if (!groupStart(t))
-                return {ReadCode::NestingTooDeep, t.offset};
-            break;
+            if (m_stack.size() > MaxGroupDepth) {
+                status = {ReadCode::NestingTooDeep, t.offset};
+                break;
+            }
+            groupStart();
+            continue;
         case TokenKind::GroupEnd:
             groupEnd();
-            if (m_stack.size() == 1) {
-                // The document's outermost group is closed: anything after it
-                // is not part of the document.
-                finishDocument();
-                return status;
-            }
-            break;
+            if (m_stack.size() == 1)
+                break; // the outermost group is closed: the rest is not the document's
+            continue;
         case TokenKind::ControlWord:
             controlWord(t);
-            break;
+            continue;
         case TokenKind::ControlSymbol:
             controlSymbol(t);
-            break;
+            continue;
         case TokenKind::HexByte: {
             if (state().destination == Destination::Picture)
-                break;
+                continue;
             // A NUL is no text: dropped like a raw NUL byte and "\u0".
             if (t.byte == 0)
-                break;
+                continue;
             const char byte = static_cast<char>(t.byte);
             addText(std::string_view(&byte, 1));
-            break;
+            continue;
         }
         case TokenKind::Text:
             addText(t.text);
-            break;
+            continue;
         case TokenKind::Binary:
             if (state().destination == Destination::Picture)
                 m_picture.addBinary(t.text);
-            break;
+            continue;
         case TokenKind::BadHex:
-            break;
+            continue;
         case TokenKind::BinPastEnd:
-            finishDocument();
-            return {ReadCode::BinPastEnd, t.offset};
+            status = {ReadCode::BinPastEnd, t.offset};
+            break;
         case TokenKind::End:
-            finishDocument();
-            return status;
+            break;
         }
+        break;
     }
     finishDocument();
     return status;
 }
 
 // Reads past a destination nobody shows, counting groups instead of keeping a
-// state for each. Returns false when the read must stop (end or error).
+// state for each. Returns false when the read must stop.
 bool Reader::skipDestination(ReadStatus& status)
 {
     std::size_t depth = 0;
@@ -258,28 +431,41 @@ bool Reader::skipDestination(ReadStatus& status)
     }
 }
 
-bool Reader::groupStart(const Token& t)
+void Reader::groupStart()
 {
-    (void)t;
-    if (m_stack.size() > MaxGroupDepth)
-        return false;
     m_stack.push_back(m_stack.back());
+    GroupState& s = state();
+    s.endsFootnote = false;
     // Groups inside a picture hold its properties and ids (\*\picprop,
     // \*\blipuid), never its data.
     if (m_stack[m_stack.size() - 2].destination == Destination::Picture)
-        state().destination = Destination::Skip;
-    return true;
+        s.destination = Destination::Skip;
+    if (s.destination == Destination::StyleSheet && !m_styleOpen) {
+        m_styleOpen = true;
+        m_styleDepth = m_stack.size();
+        m_style = Style{};
+    }
 }
 
 void Reader::groupEnd()
 {
     if (m_stack.size() <= 1)
         return;
-    if (state().destination == Destination::FontTable && m_fontOpen)
+    const GroupState& s = state();
+    if (s.destination == Destination::FontTable && m_fontOpen)
         finishFont();
-    if (state().destination == Destination::Picture && m_pictureOpen)
+    if (s.destination == Destination::Picture && m_pictureOpen)
         finishPicture();
+    if (m_styleOpen && m_stack.size() == m_styleDepth)
+        finishStyle();
+    const bool endsInstruction =
+        s.destination == Destination::FieldInstruction &&
+        m_stack[m_stack.size() - 2].destination != Destination::FieldInstruction;
+    if (s.endsFootnote)
+        endFootnote();
     m_stack.pop_back();
+    if (endsInstruction)
+        finishFieldInstruction();
     m_formatDirty = true;
 }
 
@@ -293,6 +479,13 @@ void Reader::controlWord(const Token& t)
         return;
     }
     const WordInfo* info = t.nameTooLong ? nullptr : lookupWord(t.name);
+    // Character styles are written "{\*\csN ...}": in the style sheet the star
+    // hides nothing the reader knows.
+    if (info && info->kind != WordKind::Destination &&
+        state().destination == Destination::StyleSheet) {
+        styleSheetWord(info->word, t.hasParameter, t.parameter);
+        return;
+    }
     if (!info || (ignorable && info->kind != WordKind::Destination)) {
         if (ignorable)
             state().destination = Destination::Skip;
@@ -300,27 +493,28 @@ void Reader::controlWord(const Token& t)
     }
     switch (info->kind) {
     case WordKind::Destination:
-        destinationWord(*info);
+        destinationWord(info->word);
         break;
     case WordKind::Character:
-        if (state().destination == Destination::Body)
-            addCodePoint(info->character);
+        addCodePoint(info->character);
         break;
     case WordKind::Property:
-        propertyWord(*info, t);
+        propertyWord(info->word, t.hasParameter, t.parameter);
         break;
     case WordKind::Action:
-        actionWord(*info);
+        actionWord(info->word);
         break;
     }
 }
 
-void Reader::destinationWord(const WordInfo& info)
+void Reader::destinationWord(Word word)
 {
     GroupState& s = state();
-    switch (info.word) {
+    switch (word) {
     case Word::Rtf:
+    case Word::Field:
     case Word::FieldResult:
+    case Word::ReadThrough:
         break;
     case Word::FontTable:
         s.destination = Destination::FontTable;
@@ -329,6 +523,42 @@ void Reader::destinationWord(const WordInfo& info)
         s.destination = Destination::ColorTable;
         m_colorSet = false;
         m_color = {};
+        break;
+    case Word::StyleSheet:
+        s.destination = Destination::StyleSheet;
+        break;
+    case Word::FieldInstruction:
+        s.destination = Destination::FieldInstruction;
+        m_fieldInstruction.clear();
+        break;
+    case Word::Footnote:
+        // A footnote inside a footnote reads as part of it.
+        if (s.destination != Destination::Body || m_assembler.inFootnote())
+            break;
+        flushBytes();
+        m_interrupted.emplace_back(std::move(m_paragraph), m_breakBefore);
+        m_paragraph = Paragraph{};
+        m_breakBefore = false;
+        m_formatDirty = true;
+        s.endsFootnote = true;
+        ++m_footnoteCount;
+        m_assembler.beginFootnote();
+        break;
+    case Word::OldListProperties:
+        // Word 95 and WordPad describe the list in \pn; the marker itself is
+        // in \pntext. The paragraph the group sits in is a list item.
+        if (m_stack.size() >= 2) {
+            ParaFormat& outer = m_stack[m_stack.size() - 2].para;
+            if (outer.list == NoIndex)
+                outer.list = 0;
+        }
+        s.destination = Destination::Skip;
+        break;
+    case Word::UnicodePair:
+        s.destination = Destination::UnicodePair;
+        break;
+    case Word::UnicodeText:
+        s.destination = Destination::Body;
         break;
     case Word::Picture:
     case Word::ShapePicture:
@@ -339,24 +569,25 @@ void Reader::destinationWord(const WordInfo& info)
     case Word::ShapeResult:
     case Word::ShapeName:
     case Word::ShapeValue:
-        shapeDestination(info);
+        shapeDestination(word);
         break;
     default:
-        // Style sheet, field instructions, info, headers, blobs.
+        // Info, headers, footers, annotations, pictures and the blobs of
+        // modern writers.
         s.destination = Destination::Skip;
         break;
     }
 }
 
-void Reader::propertyWord(const WordInfo& info, const Token& t)
+void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
 {
     GroupState& s = state();
-    const std::int32_t p = t.parameter;
     // Toggles: a bare word or a non-zero parameter switches on, "0" off.
-    const bool on = !t.hasParameter || p != 0;
+    const bool on = !hasParameter || p != 0;
     CharFormat& c = s.chars;
     ParaFormat& para = s.para;
-    switch (info.word) {
+    m_formatDirty = true;
+    switch (word) {
     case Word::Ansi:
         m_doc.codePage = 1252;
         break;
@@ -370,12 +601,15 @@ void Reader::propertyWord(const WordInfo& info, const Token& t)
         m_doc.codePage = 850;
         break;
     case Word::AnsiCodePage:
-        if (t.hasParameter && p > 0)
+        if (hasParameter && p > 0)
             m_doc.codePage = p;
         break;
     case Word::DefaultFont:
-        if (t.hasParameter)
+        if (hasParameter)
             m_doc.defaultFont = p;
+        break;
+    case Word::DefaultTab:
+        m_doc.defaultTab = p > 0 ? std::min(p, MaxLength) : 720;
         break;
     case Word::FontCharset:
         if (s.destination == Destination::FontTable && m_fontOpen)
@@ -390,19 +624,33 @@ void Reader::propertyWord(const WordInfo& info, const Token& t)
     case Word::Blue:
         if (s.destination == Destination::ColorTable) {
             const auto v = static_cast<std::uint8_t>(std::clamp(p, 0, 255));
-            (info.word == Word::Red     ? m_color.red
-             : info.word == Word::Green ? m_color.green
-                                        : m_color.blue) = v;
+            (word == Word::Red     ? m_color.red
+             : word == Word::Green ? m_color.green
+                                   : m_color.blue) = v;
             m_colorSet = true;
         }
         break;
     case Word::UnicodeSkip:
-        // More than a handful of stand-in bytes per character is never meant.
-        s.unicodeSkip = std::clamp(p, 0, 16);
+        s.unicodeSkip = std::clamp(p, 0, MaxUnicodeSkip);
         break;
     case Word::Unicode:
         addUnicode(p);
         m_unicodeSkipLeft = s.unicodeSkip;
+        break;
+    case Word::ParagraphStyle:
+        applyStyle(p, false);
+        break;
+    case Word::CharacterStyle:
+        applyStyle(p, true);
+        break;
+    case Word::FootnoteMark:
+        if (s.destination == Destination::Body) {
+            flushBytes();
+            // Inside a footnote the mark is its own number; in the text, the
+            // number of the footnote that follows.
+            const int n = m_assembler.inFootnote() ? m_footnoteCount : m_footnoteCount + 1;
+            appendUtf8(std::to_string(n));
+        }
         break;
     case Word::Font:
         if (s.destination == Destination::FontTable) {
@@ -425,8 +673,41 @@ void Reader::propertyWord(const WordInfo& info, const Token& t)
     case Word::Strike:
         c.strike = on;
         break;
+    case Word::Caps:
+        c.caps = on;
+        break;
+    case Word::SmallCaps:
+        c.smallCaps = on;
+        break;
+    case Word::Hidden:
+        s.hidden = on;
+        break;
     case Word::Underline:
         c.underline = on ? Underline::Single : Underline::None;
+        break;
+    case Word::UnderlineDouble:
+        c.underline = on ? Underline::Double : Underline::None;
+        break;
+    case Word::UnderlineThick:
+        c.underline = on ? Underline::Thick : Underline::None;
+        break;
+    case Word::UnderlineDotted:
+        c.underline = on ? Underline::Dotted : Underline::None;
+        break;
+    case Word::UnderlineDashed:
+        c.underline = on ? Underline::Dashed : Underline::None;
+        break;
+    case Word::UnderlineDashDot:
+        c.underline = on ? Underline::DashDot : Underline::None;
+        break;
+    case Word::UnderlineDashDotDot:
+        c.underline = on ? Underline::DashDotDot : Underline::None;
+        break;
+    case Word::UnderlineWave:
+        c.underline = on ? Underline::Wave : Underline::None;
+        break;
+    case Word::UnderlineWords:
+        c.underline = on ? Underline::Words : Underline::None;
         break;
     case Word::UnderlineNone:
         c.underline = Underline::None;
@@ -437,18 +718,39 @@ void Reader::propertyWord(const WordInfo& info, const Token& t)
     case Word::ForeColor:
         c.color = p;
         break;
-    // Index 0 of the colour table is the automatic colour: no background.
+    // Index 0 of the colour table is the automatic colour: nothing behind.
     case Word::Highlight:
         c.highlight = p > 0 ? p : NoIndex;
         break;
     case Word::BackColor:
+    case Word::CharShadingBack:
         c.background = p > 0 ? p : NoIndex;
         break;
+    case Word::CharShadingFore:
+        c.shadingColor = p > 0 ? p : NoIndex;
+        break;
+    case Word::CharShading:
+        c.shading = std::clamp(p, 0, 10000);
+        break;
+    // \expnd counts quarter points, 5 twips each.
+    case Word::Expand:
+        c.spacing = clampLength(p / 4 * 20 + p % 4 * 5);
+        break;
+    case Word::ExpandTwips:
+        c.spacing = clampLength(p);
+        break;
+    // Raised and lowered text, in half-points; 3 points when no amount is given.
+    case Word::Up:
+        c.baselineShift = hasParameter ? std::clamp(p, 0, MaxFontSize) : 6;
+        break;
+    case Word::Down:
+        c.baselineShift = hasParameter ? -std::clamp(p, 0, MaxFontSize) : -6;
+        break;
     case Word::Superscript:
-        c.vertical = VerticalPosition::Superscript;
+        c.vertical = on ? VerticalPosition::Superscript : VerticalPosition::Normal;
         break;
     case Word::Subscript:
-        c.vertical = VerticalPosition::Subscript;
+        c.vertical = on ? VerticalPosition::Subscript : VerticalPosition::Normal;
         break;
     case Word::NoSuperSub:
         c.vertical = VerticalPosition::Normal;
@@ -480,32 +782,289 @@ void Reader::propertyWord(const WordInfo& info, const Token& t)
     case Word::SpaceAfter:
         para.spaceAfter = clampLength(p);
         break;
+    case Word::LineSpacing:
+        para.lineSpacing = clampLength(p);
+        break;
+    case Word::LineMultiple:
+        para.lineMultiple = on;
+        break;
+    case Word::OutlineLevel:
+        para.outlineLevel = p >= 0 && p <= 8 ? p : NoIndex;
+        break;
+    case Word::ListOverride:
+        para.list = p > 0 ? p : NoIndex;
+        break;
+    case Word::ListLevel:
+        para.listLevel = std::clamp(p, 0, 8);
+        break;
+    case Word::InTable:
+        para.inTable = on;
+        break;
+    case Word::TableDepth:
+        para.nesting = std::clamp(p, 1, MaxTableDepth);
+        if (p <= 0)
+            para.inTable = false;
+        break;
+    case Word::TabRight:
+        m_tabKind = TabKind::Right;
+        break;
+    case Word::TabCenter:
+        m_tabKind = TabKind::Center;
+        break;
+    case Word::TabDecimal:
+        m_tabKind = TabKind::Decimal;
+        break;
+    case Word::LeaderDots:
+        m_tabLeader = TabLeader::Dots;
+        break;
+    case Word::LeaderHyphens:
+        m_tabLeader = TabLeader::Hyphens;
+        break;
+    case Word::LeaderUnderline:
+        m_tabLeader = TabLeader::Underline;
+        break;
+    case Word::LeaderThick:
+        m_tabLeader = TabLeader::Thick;
+        break;
+    case Word::LeaderEquals:
+        m_tabLeader = TabLeader::Equals;
+        break;
+    case Word::TabPosition:
+        if (para.tabs.size() < MaxTabStops)
+            para.tabs.push_back(TabStop{clampLength(p), m_tabKind, m_tabLeader});
+        m_tabKind = TabKind::Left;
+        m_tabLeader = TabLeader::None;
+        break;
+    case Word::ParaShadingBack:
+        para.background = p > 0 ? p : NoIndex;
+        break;
+    case Word::ParaShadingFore:
+        para.shadingColor = p > 0 ? p : NoIndex;
+        break;
+    case Word::ParaShading:
+        para.shading = std::clamp(p, 0, 10000);
+        break;
+    default:
+        if (word >= Word::BorderTop && word <= Word::BorderColor)
+            borderWord(word, p);
+        else
+            tableWord(word, p);
+        break;
+    }
+}
+
+void Reader::borderWord(Word word, std::int32_t p)
+{
+    switch (word) {
+    case Word::BorderTop:
+        m_borderTarget = BorderTarget::ParaTop;
+        return;
+    case Word::BorderBottom:
+        m_borderTarget = BorderTarget::ParaBottom;
+        return;
+    case Word::BorderLeft:
+        m_borderTarget = BorderTarget::ParaLeft;
+        return;
+    case Word::BorderRight:
+        m_borderTarget = BorderTarget::ParaRight;
+        return;
+    case Word::BorderBox:
+        m_borderTarget = BorderTarget::ParaBox;
+        return;
+    case Word::CellBorderTop:
+        m_borderTarget = BorderTarget::CellTop;
+        return;
+    case Word::CellBorderBottom:
+        m_borderTarget = BorderTarget::CellBottom;
+        return;
+    case Word::CellBorderLeft:
+        m_borderTarget = BorderTarget::CellLeft;
+        return;
+    case Word::CellBorderRight:
+        m_borderTarget = BorderTarget::CellRight;
+        return;
+    case Word::OtherBorder:
+        m_borderTarget = BorderTarget::None;
+        return;
     default:
         break;
     }
-    m_formatDirty = true;
+    ParaFormat& para = state().para;
+    Border* targets[4] = {};
+    switch (m_borderTarget) {
+    case BorderTarget::None:
+        return;
+    case BorderTarget::ParaTop:
+        targets[0] = &para.top;
+        break;
+    case BorderTarget::ParaBottom:
+        targets[0] = &para.bottom;
+        break;
+    case BorderTarget::ParaLeft:
+        targets[0] = &para.left;
+        break;
+    case BorderTarget::ParaRight:
+        targets[0] = &para.right;
+        break;
+    case BorderTarget::ParaBox:
+        targets[0] = &para.top;
+        targets[1] = &para.bottom;
+        targets[2] = &para.left;
+        targets[3] = &para.right;
+        break;
+    case BorderTarget::CellTop:
+        targets[0] = &m_cell.top;
+        break;
+    case BorderTarget::CellBottom:
+        targets[0] = &m_cell.bottom;
+        break;
+    case BorderTarget::CellLeft:
+        targets[0] = &m_cell.left;
+        break;
+    case BorderTarget::CellRight:
+        targets[0] = &m_cell.right;
+        break;
+    }
+    for (Border* b : targets) {
+        if (!b)
+            continue;
+        switch (word) {
+        case Word::BorderSingle:
+            b->style = BorderStyle::Single;
+            break;
+        case Word::BorderThick:
+            b->style = BorderStyle::Thick;
+            break;
+        case Word::BorderDouble:
+            b->style = BorderStyle::Double;
+            break;
+        case Word::BorderDotted:
+            b->style = BorderStyle::Dotted;
+            break;
+        case Word::BorderDashed:
+            b->style = BorderStyle::Dashed;
+            break;
+        case Word::BorderNone:
+            *b = Border{};
+            break;
+        // Word's widest border is 75 points.
+        case Word::BorderWidth:
+            b->width = std::clamp(p, 0, 1500);
+            break;
+        case Word::BorderColor:
+            b->color = p;
+            break;
+        default:
+            break;
+        }
+    }
 }
 
-void Reader::actionWord(const WordInfo& info)
+void Reader::tableWord(Word word, std::int32_t p)
+{
+    if (word == Word::RowDefaults) {
+        m_rowLevel = rowLevel();
+        m_rowFormats[static_cast<std::size_t>(m_rowLevel)] = RowFormat{};
+        m_cell = CellFormat{};
+        return;
+    }
+    RowFormat& row = m_rowFormats[static_cast<std::size_t>(m_rowLevel)];
+    switch (word) {
+    case Word::RowGap:
+        row.gap = clampLength(p);
+        break;
+    case Word::RowLeft:
+        row.left = clampLength(p);
+        break;
+    case Word::RowCenter:
+        row.alignment = Alignment::Center;
+        break;
+    case Word::RowRight:
+        row.alignment = Alignment::Right;
+        break;
+    case Word::CellEdge:
+        m_cell.edge = clampLength(p);
+        if (row.cells.size() < MaxCellsPerRow)
+            row.cells.push_back(m_cell);
+        m_cell = CellFormat{};
+        break;
+    case Word::CellBackColor:
+        m_cell.background = p > 0 ? p : NoIndex;
+        break;
+    case Word::CellForeColor:
+        m_cell.shadingColor = p > 0 ? p : NoIndex;
+        break;
+    case Word::CellShading:
+        m_cell.shading = std::clamp(p, 0, 10000);
+        break;
+    case Word::CellTop:
+        m_cell.alignment = CellAlignment::Top;
+        break;
+    case Word::CellCenter:
+        m_cell.alignment = CellAlignment::Center;
+        break;
+    case Word::CellBottom:
+        m_cell.alignment = CellAlignment::Bottom;
+        break;
+    case Word::CellMergeFirst:
+        m_cell.horizontal = Merge::First;
+        break;
+    case Word::CellMerge:
+        m_cell.horizontal = Merge::Continue;
+        break;
+    case Word::CellVerticalMergeFirst:
+        m_cell.vertical = Merge::First;
+        break;
+    case Word::CellVerticalMerge:
+        m_cell.vertical = Merge::Continue;
+        break;
+    default:
+        break;
+    }
+}
+
+void Reader::actionWord(Word word)
 {
     GroupState& s = state();
-    switch (info.word) {
+    switch (word) {
     case Word::Plain:
         s.chars = CharFormat{};
+        s.hidden = false;
         m_formatDirty = true;
-        break;
+        return;
     case Word::ParagraphDefault:
         s.para = ParaFormat{};
+        m_tabKind = TabKind::Left;
+        m_tabLeader = TabLeader::None;
+        return;
+    default:
         break;
+    }
+    if (s.destination != Destination::Body)
+        return;
+    switch (word) {
     case Word::Par:
-        if (s.destination == Destination::Body)
-            endParagraph();
+        endParagraph();
         break;
     case Word::Page:
     case Word::Section:
-        if (s.destination == Destination::Body)
-            breakHere();
+        breakHere();
         break;
+    case Word::Cell:
+        m_assembler.endCell(1, takeParagraph());
+        break;
+    case Word::NestedCell:
+        m_assembler.endCell(std::max(2, paragraphDepth()), takeParagraph());
+        break;
+    case Word::Row:
+    case Word::NestedRow: {
+        const int depth = word == Word::Row ? 1 : std::max(2, paragraphDepth());
+        flushBytes();
+        if (!m_paragraph.text.empty())
+            m_assembler.addParagraph(depth, takeParagraph());
+        m_assembler.endRow(depth, m_rowFormats[static_cast<std::size_t>(depth)]);
+        break;
+    }
     default:
         break;
     }
@@ -541,11 +1100,46 @@ void Reader::controlSymbol(const Token& t)
     }
 }
 
+void Reader::styleSheetWord(Word word, bool hasParameter, std::int32_t p)
+{
+    if (!m_styleOpen)
+        return;
+    switch (word) {
+    case Word::ParagraphStyle:
+        m_style.number = p;
+        m_style.character = false;
+        return;
+    case Word::CharacterStyle:
+        m_style.number = p;
+        m_style.character = true;
+        return;
+    case Word::OtherStyle:
+        m_style.usable = false;
+        return;
+    case Word::StyleBasedOn:
+        m_style.basedOn = p;
+        return;
+    default:
+        break;
+    }
+    if (!isFormattingWord(word))
+        return;
+    if (word == Word::OutlineLevel)
+        m_style.hasOutline = true;
+    m_style.words.push_back(StyleWord{word, hasParameter, p});
+}
+
 void Reader::addText(std::string_view bytes)
 {
     switch (state().destination) {
     case Destination::Body:
-        addBodyBytes(bytes);
+        if (!showsText())
+            return;
+        if (const Font* f = currentFont();
+            m_pendingBytes.empty() && isAscii(bytes) && !(f && f->symbol != SymbolFont::None))
+            appendUtf8(bytes);
+        else
+            m_pendingBytes.append(bytes);
         break;
     case Destination::FontTable:
         for (const char c : bytes) {
@@ -558,7 +1152,29 @@ void Reader::addText(std::string_view bytes)
         }
         break;
     case Destination::ColorTable:
-        addColorTableText(bytes);
+        for (const char c : bytes) {
+            if (c != ';')
+                continue;
+            m_color.automatic = !m_colorSet;
+            m_doc.colors.push_back(m_color);
+            m_color = {};
+            m_colorSet = false;
+        }
+        break;
+    case Destination::StyleSheet:
+        if (!m_styleOpen)
+            break;
+        for (const char c : bytes) {
+            if (c == ';') {
+                finishStyle();
+                break;
+            }
+            m_style.nameBytes.push_back(c);
+        }
+        break;
+    case Destination::FieldInstruction:
+        if (m_fieldInstruction.size() + bytes.size() <= MaxFieldInstruction)
+            m_fieldInstruction.append(bytes);
         break;
     case Destination::Picture:
         m_picture.addHex(bytes);
@@ -568,6 +1184,7 @@ void Reader::addText(std::string_view bytes)
         if (m_shapeName.size() < 64)
             m_shapeName.append(bytes);
         break;
+    case Destination::UnicodePair:
     case Destination::Skip:
     case Destination::ShapeInstructions:
     case Destination::Alternative:
@@ -575,13 +1192,9 @@ void Reader::addText(std::string_view bytes)
     }
 }
 
-void Reader::addBodyBytes(std::string_view bytes)
+bool Reader::showsText()
 {
-    if (m_pendingBytes.empty() && isAscii(bytes)) {
-        appendUtf8(bytes);
-        return;
-    }
-    m_pendingBytes.append(bytes);
+    return state().destination == Destination::Body && !state().hidden;
 }
 
 void Reader::flushBytes()
@@ -589,14 +1202,25 @@ void Reader::flushBytes()
     if (m_pendingBytes.empty())
         return;
     m_scratch.clear();
-    decoderFor(codePageOfFont(state().chars.font)).decode(m_pendingBytes, m_scratch);
+    const Font* font = currentFont();
+    if (font && font->symbol != SymbolFont::None) {
+        for (const char c : m_pendingBytes) {
+            const char32_t cp = symbolToUnicode(font->symbol, static_cast<unsigned char>(c));
+            if (cp)
+                core::appendUtf8(m_scratch, cp);
+            else
+                decoderFor(1252).decode(std::string_view(&c, 1), m_scratch);
+        }
+    } else {
+        decoderFor(codePageOfFont(font)).decode(m_pendingBytes, m_scratch);
+    }
     m_pendingBytes.clear();
     appendUtf8(m_scratch);
 }
 
 void Reader::addCodePoint(char32_t cp)
 {
-    if (state().destination != Destination::Body || cp == 0)
+    if (!showsText() || cp == 0)
         return;
     flushBytes();
     std::string utf8;
@@ -606,6 +1230,8 @@ void Reader::addCodePoint(char32_t cp)
 
 void Reader::addUnicode(std::int32_t value)
 {
+    if (!showsText())
+        return;
     // \uN is a signed 16-bit value: negative ones stand for U+8000..U+FFFF.
     // Some writers put code points past U+FFFF directly; those are taken too.
     std::int64_t v = value;
@@ -615,7 +1241,14 @@ void Reader::addUnicode(std::int32_t value)
         addCodePoint(U'\uFFFD');
         return;
     }
-    const auto cp = static_cast<char32_t>(v);
+    auto cp = static_cast<char32_t>(v);
+    // Symbol fonts written as Unicode land in the private area at U+F0xx.
+    if (cp >= 0xF020 && cp <= 0xF0FF) {
+        if (const Font* font = currentFont(); font && font->symbol != SymbolFont::None) {
+            if (const char32_t mapped = symbolToUnicode(font->symbol, cp & 0xFF))
+                cp = mapped;
+        }
+    }
     if (cp >= 0xD800 && cp <= 0xDBFF) {
         flushLoneSurrogate();
         m_highSurrogate = static_cast<char16_t>(cp);
@@ -653,9 +1286,10 @@ void Reader::appendUtf8(std::string_view utf8)
         CharFormat f = state().chars;
         if (f.font == NoIndex)
             f.font = m_doc.defaultFont;
-        if (p.runs.empty() || !(p.runs.back().format == f)) {
+        const std::uint32_t index = internChars(f);
+        if (p.runs.empty() || p.runs.back().format != index) {
             const auto at = static_cast<std::uint32_t>(p.text.size());
-            p.runs.push_back(Run{at, at, f});
+            p.runs.push_back(Run{at, at, index});
         }
         m_formatDirty = false;
     }
@@ -663,19 +1297,37 @@ void Reader::appendUtf8(std::string_view utf8)
     p.runs.back().end = static_cast<std::uint32_t>(p.text.size());
 }
 
-void Reader::endParagraph()
+int Reader::paragraphDepth()
+{
+    const ParaFormat& p = state().para;
+    return p.inTable ? std::clamp(p.nesting, 1, MaxTableDepth) : 0;
+}
+
+int Reader::rowLevel()
+{
+    return std::max(1, paragraphDepth());
+}
+
+// The paragraph being read, finished with the paragraph format in effect at
+// its mark.
+Paragraph Reader::takeParagraph()
 {
     flushBytes();
     flushLoneSurrogate();
-    m_paragraph.format = state().para;
-    m_paragraph.breakBefore = m_breakBefore;
-    m_breakBefore = false;
-    m_doc.body.push_back(
-        Block{BlockKind::Paragraph, static_cast<std::uint32_t>(m_doc.paragraphs.size())});
-    m_doc.paragraphs.push_back(std::move(m_paragraph));
+    Paragraph p = std::move(m_paragraph);
     m_paragraph = Paragraph{};
+    p.format = internPara(state().para);
+    p.breakBefore = m_breakBefore;
+    m_breakBefore = false;
     m_formatDirty = true;
     m_preferredPicture = NoIndex;
+    return p;
+}
+
+void Reader::endParagraph()
+{
+    const int depth = paragraphDepth();
+    m_assembler.addParagraph(depth, takeParagraph());
 }
 
 // A page or section break: in a continuous view it becomes a visible break
@@ -688,6 +1340,20 @@ void Reader::breakHere()
     m_breakBefore = true;
 }
 
+void Reader::endFootnote()
+{
+    flushBytes();
+    if (!m_paragraph.text.empty())
+        endParagraph();
+    m_assembler.endFootnote();
+    if (!m_interrupted.empty()) {
+        m_paragraph = std::move(m_interrupted.back().first);
+        m_breakBefore = m_interrupted.back().second;
+        m_interrupted.pop_back();
+    }
+    m_formatDirty = true;
+}
+
 void Reader::finishDocument()
 {
     // A picture cut off by the end of the file still holds its place.
@@ -696,8 +1362,11 @@ void Reader::finishDocument()
     flushBytes();
     if (m_fontOpen)
         finishFont();
+    while (!m_interrupted.empty())
+        endFootnote();
     if (!m_paragraph.text.empty())
         endParagraph();
+    m_assembler.finish();
 }
 
 void Reader::finishFont()
@@ -709,25 +1378,80 @@ void Reader::finishFont()
     while (!m_scratch.empty() && m_scratch.back() == ' ')
         m_scratch.pop_back();
     m_font.name = m_scratch;
-    m_fontCodePages[m_font.number] = codePage;
-    const auto [it, added] = m_fontIndex.try_emplace(m_font.number, m_doc.fonts.size());
-    if (added)
-        m_doc.fonts.push_back(m_font);
-    else
+    m_font.codePage = m_font.codePage ? m_font.codePage : codePage;
+    if (m_font.charset == 2 || m_font.name == "Symbol")
+        m_font.symbol = symbolFontNamed(m_font.name);
+    const auto it = m_fontIndex.find(m_font.number);
+    if (it != m_fontIndex.end()) {
         m_doc.fonts[it->second] = m_font;
+    } else {
+        m_fontIndex.emplace(m_font.number, m_doc.fonts.size());
+        m_doc.fonts.push_back(m_font);
+    }
+    m_lastFontNumber = NoIndex - 1;
     m_fontNameBytes.clear();
+}
+
+void Reader::finishStyle()
+{
+    m_styleOpen = false;
+    if (!m_style.usable)
+        return;
+    // Old writers mark headings only by the style's name.
+    std::string_view name = m_style.nameBytes;
+    while (!name.empty() && name.front() == ' ')
+        name.remove_prefix(1);
+    if (!m_style.hasOutline && !m_style.character && startsWithIgnoringCase(name, "heading ") &&
+        name.size() == 9 && name[8] >= '1' && name[8] <= '9')
+        m_style.words.push_back(StyleWord{Word::OutlineLevel, true, name[8] - '1'});
+    const int key = m_style.number * 2 + (m_style.character ? 1 : 0);
+    m_styleIndex[key] = m_styles.size();
+    m_styles.push_back(std::move(m_style));
+    m_style = Style{};
+}
+
+// A style's formatting is its own words over those of the styles it is based
+// on, applied from the root of the chain down.
+void Reader::applyStyle(int number, bool character)
+{
+    std::array<const Style*, MaxStyleChain> chain{};
+    int length = 0;
+    int next = number;
+    while (length < MaxStyleChain && next != NoIndex) {
+        const auto it = m_styleIndex.find(next * 2 + (character ? 1 : 0));
+        if (it == m_styleIndex.end())
+            break;
+        const Style& style = m_styles[it->second];
+        chain[static_cast<std::size_t>(length++)] = &style;
+        next = style.basedOn == style.number ? NoIndex : style.basedOn;
+    }
+    for (int i = length - 1; i >= 0; --i)
+        for (const StyleWord& w : chain[static_cast<std::size_t>(i)]->words)
+            propertyWord(w.word, w.hasParameter, w.parameter);
+}
+
+void Reader::finishFieldInstruction()
+{
+    m_scratch.clear();
+    decoderFor(m_doc.codePage).decode(m_fieldInstruction, m_scratch);
+    m_fieldInstruction.clear();
+    std::string target = hyperlinkTarget(m_scratch);
+    if (target.empty())
+        return;
+    state().chars.link = static_cast<int>(m_doc.links.size());
+    m_doc.links.push_back(std::move(target));
 }
 
 // Pictures and the shapes around them. Word writes each picture twice, as
 // {\*\shppict{\pict...}} for readers that know shapes and {\nonshppict{\pict...}}
 // for the rest; a shape holds its picture in the "pib" property and its text
 // box in \shptxt, and adds a \shprslt drawn for readers that know no shapes.
-void Reader::shapeDestination(const WordInfo& info)
+void Reader::shapeDestination(Word word)
 {
     GroupState& s = state();
     const Destination inside = s.destination;
     const bool shown = inside == Destination::Body;
-    switch (info.word) {
+    switch (word) {
     case Word::Picture:
         if (inside == Destination::Body || inside == Destination::Alternative) {
             s.destination = Destination::Picture;
@@ -812,26 +1536,42 @@ void Reader::finishPicture()
     m_formatDirty = true;
 }
 
-void Reader::addColorTableText(std::string_view bytes)
+std::uint32_t Reader::internChars(const CharFormat& f)
 {
-    for (const char c : bytes) {
-        if (c != ';')
-            continue;
-        m_color.automatic = !m_colorSet;
-        m_doc.colors.push_back(m_color);
-        m_color = {};
-        m_colorSet = false;
-    }
+    const auto [it, added] =
+        m_charIndex.try_emplace(f, static_cast<std::uint32_t>(m_doc.charFormats.size()));
+    if (added)
+        m_doc.charFormats.push_back(f);
+    return it->second;
 }
 
-int Reader::codePageOfFont(int number) const
+std::uint32_t Reader::internPara(const ParaFormat& f)
 {
+    const auto [it, added] =
+        m_paraIndex.try_emplace(f, static_cast<std::uint32_t>(m_doc.paraFormats.size()));
+    if (added)
+        m_doc.paraFormats.push_back(f);
+    return it->second;
+}
+
+const Font* Reader::currentFont()
+{
+    int number = state().chars.font;
     if (number == NoIndex)
         number = m_doc.defaultFont;
-    const auto it = m_fontCodePages.find(number);
-    if (it == m_fontCodePages.end() || it->second == 0)
+    if (number == m_lastFontNumber)
+        return m_lastFont;
+    const auto it = m_fontIndex.find(number);
+    m_lastFontNumber = number;
+    m_lastFont = it == m_fontIndex.end() ? nullptr : &m_doc.fonts[it->second];
+    return m_lastFont;
+}
+
+int Reader::codePageOfFont(const Font* font) const
+{
+    if (!font || font->codePage == 0)
         return m_doc.codePage;
-    return it->second;
+    return font->codePage;
 }
 
 CodePageDecoder& Reader::decoderFor(int codePage)

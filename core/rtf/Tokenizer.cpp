@@ -178,7 +178,7 @@ std::string describeToken(const Token& token)
         out = "word ";
         out += token.name;
         if (token.hasParameter)
-            out += " " + std::to_string(token.parameter);
+            (out += ' ') += std::to_string(token.parameter);
         if (token.nameTooLong)
             out += " (too long)";
         return out;
@@ -199,7 +199,9 @@ std::string describeToken(const Token& token)
         out += '"';
         return out;
     case TokenKind::Binary:
-        return "binary " + std::to_string(token.text.size());
+        out = "binary ";
+        out += std::to_string(token.text.size());
+        return out;
     case TokenKind::BadHex:
         return "bad hex";
     case TokenKind::End:

@@ -1,3 +1,4 @@
+#include "RtfTestData.h"
 #include "core/rtf/Reader.h"
 
 #include <QFile>
@@ -8,15 +9,11 @@ using core::rtf::Document;
 using core::rtf::ReadCode;
 using core::rtf::readRtf;
 using core::rtf::ReadStatus;
+using rtftest::view;
 
 Q_DECLARE_METATYPE(core::rtf::ReadCode)
 
 namespace {
-
-std::string_view view(const QByteArray& bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 QString dumpOf(const QByteArray& rtf, ReadStatus* status = nullptr)
 {
@@ -25,14 +22,6 @@ QString dumpOf(const QByteArray& rtf, ReadStatus* status = nullptr)
     if (status)
         *status = s;
     return QString::fromStdString(core::rtf::dumpDocument(doc));
-}
-
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(GUIDE_TEST_DATA "/rtf/") + QLatin1String(name));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return f.readAll();
 }
 
 } // namespace
@@ -44,10 +33,19 @@ class TestRtfReader : public QObject
 private slots:
     void model_data();
     void model();
+    void fidelity_data();
+    void fidelity();
+    void tables_data();
+    void tables();
+    void structure_data();
+    void structure();
+    void visibleText_data();
+    void visibleText();
     void errors_data();
     void errors();
     void startsAsRtf_data();
     void startsAsRtf();
+    void wordProcessorFixture_data();
     void wordProcessorFixture();
 };
 
@@ -71,17 +69,17 @@ void TestRtfReader::model_data()
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
                       "{\\f1\\froman\\fcharset204{\\*\\panose 0202}Times New Roman;}}"
                       "\\f1 \\'c0\\f0 \\'c0\\par}")
-        << "F0 \"Arial\" charset0\nF1 \"Times New Roman\" charset204\n"
+        << "F0 \"Arial\" charset0 cpg1252\nF1 \"Times New Roman\" charset204 cpg1251\n"
            "P\n  \"А\" f1\n  \"À\" f0\n";
     QTest::newRow("a font's cpg wins over its charset")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset0\\cpg1251 X;}}\\f0\\'c0\\par}")
         << "F0 \"X\" charset0 cpg1251\nP\n  \"А\" f0\n";
     QTest::newRow("font table without groups")
         << QByteArray("{\\rtf1{\\fonttbl\\f0\\fcharset204 A;\\f1\\fcharset0 B;}\\f1 x\\par}")
-        << "F0 \"A\" charset204\nF1 \"B\" charset0\nP\n  \"x\" f1\n";
+        << "F0 \"A\" charset204 cpg1251\nF1 \"B\" charset0 cpg1252\nP\n  \"x\" f1\n";
     QTest::newRow("font name in 1251")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset204 \\'d8\\'f0\\'e8\\'f4\\'f2;}}}")
-        << "F0 \"Шрифт\" charset204\n";
+        << "F0 \"Шрифт\" charset204 cpg1251\n";
     QTest::newRow("double-byte code page")
         << QByteArray("{\\rtf1\\ansicpg932 \\'82\\'a0\\'88\\'9f\\par}") << "P\n  \"あ亜\"\n";
     QTest::newRow("unicode with one fallback character")
@@ -135,8 +133,7 @@ void TestRtfReader::model_data()
                       "{\\*\\unknown U{\\x y}}{\\*\\datastore\\bin4 }}}}}x\\par}")
         << "P\n  \"x\"\n";
     QTest::newRow("field result shown, instruction skipped")
-        << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt link}}\\par}")
-        << "P\n  \"link\"\n";
+        << QByteArray("{\\rtf1{\\field{\\*\\fldinst PAGE}{\\fldrslt 7}}\\par}") << "P\n  \"7\"\n";
     QTest::newRow("a known word after the star is read")
         << QByteArray("{\\rtf1{\\*\\b x}y\\par}") << "P\n  \"y\"\n";
     QTest::newRow("unknown words are ignored")
@@ -171,6 +168,216 @@ void TestRtfReader::model()
     ReadStatus status;
     QCOMPARE(dumpOf(rtf, &status), expected);
     QCOMPARE(status.code, ReadCode::Ok);
+}
+
+// Code pages, character and paragraph formats beyond the basic set, styles.
+void TestRtfReader::fidelity_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("mac") << QByteArray("{\\rtf1\\mac \\'8a\\par}") << "P\n  \"ä\"\n";
+    QTest::newRow("pc") << QByteArray("{\\rtf1\\pc \\'82\\'d5\\par}") << "P\n  \"é╒\"\n";
+    QTest::newRow("pca") << QByteArray("{\\rtf1\\pca \\'82\\'d5\\par}") << "P\n  \"éı\"\n";
+    QTest::newRow("default font gives the code page")
+        << QByteArray("{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset204 B;}}"
+                      "\\'c0\\par}")
+        << "F0 \"A\" charset0 cpg1252\nF1 \"B\" charset204 cpg1251\nP\n  \"А\" f1\n";
+    QTest::newRow("GB 2312 lead and trail bytes")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset134 SimSun;}}\\f0\\'c4\\'e3\\'ba\\'c3\\par}")
+        << "F0 \"SimSun\" charset134 cpg936\nP\n  \"你好\" f0\n";
+    QTest::newRow("Shift-JIS trail byte written as text")
+        << QByteArray("{\\rtf1\\ansicpg932 \\'83A\\par}") << "P\n  \"ア\"\n";
+    QTest::newRow("symbol fonts")
+        << QByteArray(
+               "{\\rtf1{\\fonttbl{\\f0\\fcharset204 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}"
+               "{\\f2\\fnil\\fcharset2 Wingdings;}}\\f1 a\\'b7\\'a5\\f2\\'a7\\'fc\\f0 a\\par}")
+        << "F0 \"Arial\" charset204 cpg1251\nF1 \"Symbol\" charset2\nF2 \"Wingdings\" charset2\n"
+           "P\n  \"α•∞\" f1\n  \"▪✓\" f2\n  \"a\" f0\n";
+    QTest::newRow("symbol font through unicode")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}\\f1\\u-3913?\\u-3914?\\par}")
+        << "F1 \"Symbol\" charset2\nP\n  \"•∂\" f1\n";
+    QTest::newRow("upr takes the unicode half")
+        << QByteArray("{\\rtf1{\\upr{\\'cf\\'f0 ansi}{\\*\\ud{\\u1055?\\u1088?}}}\\par}")
+        << "P\n  \"Пр\"\n";
+    QTest::newRow("underline kinds")
+        << QByteArray("{\\rtf1{\\uld a}{\\uldash b}{\\uldb c}{\\ulwave d}{\\ulw e}{\\ulth f}"
+                      "{\\uldashd g}{\\uldashdd h}{\\ulhwave i}{\\ul\\ul0 j}\\par}")
+        << "P\n  \"a\" uld\n  \"b\" uldash\n  \"c\" uldb\n  \"d\" ulwave\n  \"e\" ulw\n"
+           "  \"f\" ulth\n  \"g\" uldashd\n  \"h\" uldashdd\n  \"i\" ulwave\n  \"j\"\n";
+    QTest::newRow("caps, small caps, hidden text")
+        << QByteArray("{\\rtf1{\\caps a}{\\scaps b}{\\v hidden}c{\\v x\\v0 y}\\par}")
+        << "P\n  \"a\" caps\n  \"b\" scaps\n  \"cy\"\n";
+    QTest::newRow("letter spacing, raised and lowered")
+        << QByteArray("{\\rtf1{\\expndtw40 a}{\\expnd4 b}{\\up6 c}{\\dn4 d}{\\up e}\\par}")
+        << "P\n  \"a\" expndtw40\n  \"b\" expndtw20\n  \"c\" up6\n  \"d\" up-4\n  \"e\" up6\n";
+    QTest::newRow("character shading")
+        << QByteArray("{\\rtf1{\\chcbpat1\\chshdng2500\\chcfpat2 a}\\par}")
+        << "P\n  \"a\" cb1 chshdng2500 chcfpat2\n";
+    QTest::newRow("styles based on styles")
+        << QByteArray("{\\rtf1{\\stylesheet{\\fs20 Normal;}{\\s1\\sbasedon0\\b\\sb240 heading 1;}"
+                      "{\\s2\\sbasedon1\\i\\qc Sub;}{\\*\\cs10\\additive\\ul Emph;}"
+                      "{\\*\\ts11\\tsrowd\\fs99 Table;}}\\pard\\s2 x{\\cs10 "
+                      "y}\\par\\pard\\plain\\s0 z\\par}")
+        << "P qc sb240 outline0\n  \"x\" fs20 b i\n  \"y\" fs20 b i ul\nP\n  \"z\" fs20\n";
+    QTest::newRow("explicit words after the style win")
+        << QByteArray("{\\rtf1{\\stylesheet{\\s1\\b\\fs40 Big;}}\\s1\\b0 x\\par}")
+        << "P\n  \"x\" fs40\n";
+    QTest::newRow("styles based on each other")
+        << QByteArray("{\\rtf1{\\stylesheet{\\s1\\sbasedon2\\b A;}{\\s2\\sbasedon1\\i B;}}"
+                      "\\s1 x\\par}")
+        << "P\n  \"x\" b i\n";
+    QTest::newRow("line spacing")
+        << QByteArray("{\\rtf1\\sl360\\slmult1 a\\par\\pard\\sl-240\\slmult0 b\\par}")
+        << "P sl360 slmult\n  \"a\"\nP sl-240\n  \"b\"\n";
+    QTest::newRow("tab stops")
+        << QByteArray(
+               "{\\rtf1\\tx1000\\tqr\\tldot\\tx5000\\tqc\\tx3000\\tqdec\\tlhyph\\tx4000 a\\par"
+               "\\pard b\\par}")
+        << "P tab1000 tabr.5000 tabc3000 tabdec-4000\n  \"a\"\nP\n  \"b\"\n";
+    QTest::newRow("paragraph borders and shading")
+        << QByteArray(
+               "{\\rtf1\\brdrb\\brdrs\\brdrw15\\brdrcf1 a\\par\\pard\\box\\brdrdb\\brdrw10 b\\par"
+               "\\pard\\cbpat2\\shading1000 c\\par}")
+        << "P bottom=s15/cf1\n  \"a\"\nP top=db10 bottom=db10 left=db10 right=db10\n  \"b\"\n"
+           "P cbpat2 shading1000\n  \"c\"\n";
+    QTest::newRow("page controls ignored, outline level kept")
+        << QByteArray("{\\rtf1\\keep\\keepn\\widctlpar\\pagebb\\outlinelevel2 a\\par}")
+        << "P outline2\n  \"a\"\n";
+}
+
+void TestRtfReader::fidelity()
+{
+    model();
+}
+
+void TestRtfReader::tables_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("one row")
+        << QByteArray(
+               "{\\rtf1\\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx4000\\pard\\intbl A\\cell"
+               " B\\par C\\cell\\row\\pard after\\par}")
+        << "T\n  R trgaph108 trleft-108\n    C cellx2000\n      P\n        \"A\"\n"
+           "    C cellx4000\n      P\n        \"B\"\n      P\n        \"C\"\nP\n  \"after\"\n";
+    QTest::newRow("row properties after the cells count")
+        << QByteArray("{\\rtf1\\pard\\intbl A\\cell{\\trowd\\trqc\\cellx3000\\row}\\pard x\\par}")
+        << "T\n  R qc\n    C cellx3000\n      P\n        \"A\"\nP\n  \"x\"\n";
+    QTest::newRow("cell borders, shading, alignment")
+        << QByteArray(
+               "{\\rtf1\\trowd\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrdb\\brdrcf1\\clbrdrl"
+               "\\brdrnone\\clcbpat2\\clshdng5000\\clvertalc\\cellx1000\\clvertalb\\cellx2000"
+               "\\intbl a\\cell b\\cell\\row}")
+        << "T\n  R\n    C cellx1000 top=s10 bottom=db0/cf1 clcbpat2 clshdng5000 vc\n"
+           "      P\n        \"a\"\n    C cellx2000 vb\n      P\n        \"b\"\n";
+    QTest::newRow("merged cells")
+        << QByteArray("{\\rtf1\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\cellx3000"
+                      "\\intbl a\\cell\\cell c\\cell\\row"
+                      "\\trowd\\cellx1000\\cellx2000\\clvmrg\\cellx3000\\intbl d\\cell "
+                      "e\\cell\\cell\\row}")
+        << "T\n  R\n    C cellx1000 clmgf\n      P\n        \"a\"\n    C cellx2000 clmrg\n      P\n"
+           "    C cellx3000 clvmgf\n      P\n        \"c\"\n"
+           "  R\n    C cellx1000\n      P\n        \"d\"\n    C cellx2000\n      P\n        \"e\"\n"
+           "    C cellx3000 clvmrg\n      P\n";
+    QTest::newRow("nested table")
+        << QByteArray(
+               "{\\rtf1\\trowd\\cellx5000\\pard\\intbl outer\\par"
+               "\\pard\\intbl\\itap2 in1\\nestcell in2\\nestcell"
+               "{\\*\\nesttableprops\\trowd\\cellx2000\\cellx4000\\nestrow}{\\nonesttables\\par}"
+               "\\pard\\intbl\\itap1 tail\\cell\\trowd\\cellx5000\\row}")
+        << "T\n  R\n    C cellx5000\n      P\n        \"outer\"\n      T\n        R\n"
+           "          C cellx2000\n            P\n              \"in1\"\n"
+           "          C cellx4000\n            P\n              \"in2\"\n"
+           "      P\n        \"tail\"\n";
+    QTest::newRow("last row without its row mark")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\intbl a\\cell\\row\\intbl b\\cell")
+        << "T\n  R\n    C cellx1000\n      P\n        \"a\"\n  R\n    C cellx1000\n      P\n"
+           "        \"b\"\n";
+}
+
+void TestRtfReader::tables()
+{
+    model();
+}
+
+// Lists, fields, footnotes and the other destinations.
+void TestRtfReader::structure_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Word 97 list")
+        << QByteArray(
+               "{\\rtf1{\\*\\listtable{\\list\\listid7{\\listlevel\\levelnfc23"
+               "{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}\\fi-360\\li720}\\listid7}}"
+               "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
+               "{\\listtext\\pard\\plain \\'95\\tab}\\pard\\fi-360\\li720\\ls1\\ilvl1 item\\par}")
+        << "P li720 fi-360 ls1 ilvl1\n  \"•\\titem\"\n";
+    QTest::newRow("WordPad list")
+        << QByteArray("{\\rtf1{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1"
+                      "\\pndec{\\pntxta.}}\\fi-360\\li720 first\\par}")
+        << "P li720 fi-360 ls0\n  \"1.\\t\" f0\n  \"first\"\n";
+    QTest::newRow("hyperlink")
+        << QByteArray(
+               "{\\rtf1{\\field{\\*\\fldinst {HYPERLINK \"http://example.com/a b\" \\\\o \"tip\"}}"
+               "{\\fldrslt {\\ul site}}} x\\par}")
+        << "L0 \"http://example.com/a b\"\nP\n  \"site\" link0 ul\n  \" x\"\n";
+    QTest::newRow("hyperlink to a bookmark")
+        << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \\\\l \"top\"}{\\fldrslt up}}\\par}")
+        << "L0 \"#top\"\nP\n  \"up\" link0\n";
+    QTest::newRow("other fields show their result only")
+        << QByteArray(
+               "{\\rtf1{\\field{\\*\\fldinst INCLUDEPICTURE \"http://x/y.png\" \\\\d}"
+               "{\\fldrslt stored}}{\\field\\fldlock{\\*\\fldinst HYPERLINKED x}{\\fldrslt y}}"
+               "{\\field{\\*\\fldinst INCLUDETEXT \"c:\\\\\\\\x.doc\"}{\\fldrslt z}}\\par}")
+        << "P\n  \"storedyz\"\n";
+    QTest::newRow("footnotes at the end")
+        << QByteArray(
+               "{\\rtf1 Text{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} One.}more\\par"
+               " Two{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} Second\\par note.}\\par}")
+        << "P\n  \"Text\"\n  \"1\" super\n  \"more\"\nP\n  \"Two\"\n  \"2\" super\n"
+           "footnotes\n  P\n    \"1\" super\n    \" One.\"\n  P\n    \"2\" super\n"
+           "    \" Second\"\n  P\n    \"note.\"\n";
+    QTest::newRow("annotations, objects, shapes")
+        << QByteArray("{\\rtf1 a{\\*\\atnid x}{\\*\\annotation{\\*\\atnauthor y} note}"
+                      "{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}{\\result b}}"
+                      "{\\shp{\\*\\shpinst{\\sp{\\sn x}{\\sv 1}}}{\\shprslt c}}\\par}")
+        << "P\n  \"ab\"\n";
+    QTest::newRow("modern blobs")
+        << QByteArray(
+               "{\\rtf1{\\*\\themedata 504b0304}{\\*\\colorschememapping 3c3f}"
+               "{\\*\\datastore 0105}{\\*\\latentstyles\\lsdstimax376{\\lsdlockedexcept x;}}"
+               "{\\*\\rsidtbl \\rsid1}{\\*\\xmlnstbl {\\xmlns1 http://x}}{\\*\\mmathPr\\mdispDef1}"
+               "{\\*\\generator Msftedit 5.41;}{\\*\\pgptbl {\\pgp\\ipgp0}}a\\par}")
+        << "P\n  \"a\"\n";
+}
+
+void TestRtfReader::structure()
+{
+    model();
+}
+
+void TestRtfReader::visibleText_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("paragraphs and lines") << QByteArray("{\\rtf1 a\\line b\\par c}") << "a\nb\nc\n";
+    QTest::newRow("table cells separated by tabs")
+        << QByteArray("{\\rtf1 x\\par\\trowd\\cellx1\\cellx2\\intbl a\\par b\\cell c\\cell\\row"
+                      "\\intbl d\\cell e\\cell\\row\\pard y\\par}")
+        << "x\na b\tc\nd\te\ny\n";
+    QTest::newRow("footnotes last") << QByteArray("{\\rtf1 a{\\footnote n}b\\par}") << "ab\nn\n";
+}
+
+void TestRtfReader::visibleText()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    Document doc;
+    QVERIFY(readRtf(view(rtf), doc).ok());
+    QCOMPARE(QString::fromStdString(core::rtf::plainText(doc)), expected);
 }
 
 void TestRtfReader::errors_data()
@@ -232,15 +439,24 @@ void TestRtfReader::startsAsRtf()
     QCOMPARE(core::rtf::startsAsRtf(view(bytes)), expected);
 }
 
-// A guide as a word processor writes one: 1251, fonts with charset 204, a style
-// sheet, an info group, generator blobs, headings in bold and colour.
+// Guides as a word processor writes them: 1251, fonts with charset 204, a
+// style sheet, an info group, generator blobs, headings in bold and colour,
+// tables with borders and merges, lists, a footnote. Each dump was checked by
+// hand against the document.
+void TestRtfReader::wordProcessorFixture_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"guide-1251", "tables-1251", "lists-1251"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
 void TestRtfReader::wordProcessorFixture()
 {
+    QFETCH(QString, name);
     ReadStatus status;
-    const QString dump = dumpOf(fixture("guide-1251.rtf"), &status);
+    const QString dump = dumpOf(rtftest::fixture(qPrintable(name + ".rtf")), &status);
     QCOMPARE(status.code, ReadCode::Ok);
-    const QString expected = QString::fromUtf8(fixture("guide-1251.dump"));
-    QCOMPARE(dump, expected);
+    QCOMPARE(dump, QString::fromUtf8(rtftest::fixture(qPrintable(name + ".dump"))));
 }
 
 QTEST_APPLESS_MAIN(TestRtfReader)

@@ -4,6 +4,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtTest>
 
 namespace {
@@ -39,6 +41,12 @@ private slots:
     void paragraphFormats();
     void breaksAndLines();
     void replacesContentInOneEditBlock();
+    void moreCharacterFormats();
+    void paragraphExtras();
+    void tables();
+    void mergedCells();
+    void nestedTable();
+    void linksAndFootnotes();
 };
 
 void TestDocumentBuilder::characterFormats()
@@ -133,6 +141,174 @@ void TestDocumentBuilder::replacesContentInOneEditBlock()
 
     buildDocument(core::rtf::Document{}, text);
     QVERIFY(text.isEmpty());
+}
+
+void TestDocumentBuilder::moreCharacterFormats()
+{
+    const auto doc =
+        readDoc("{\\rtf1{\\uld dots}{\\ulwave wave}{\\uldb dbl}{\\caps caps}{\\scaps small}"
+                "{\\expndtw30 wide}{\\fs20\\up10 raised}{\\chshdng5000 grey}\\par}");
+    QTextDocument text;
+    buildDocument(doc, text);
+    QCOMPARE(formatAt(text, "dots").underlineStyle(), QTextCharFormat::DotLine);
+    QCOMPARE(formatAt(text, "wave").underlineStyle(), QTextCharFormat::WaveUnderline);
+    // No double underline in Qt: the nearest is a single one.
+    QCOMPARE(formatAt(text, "dbl").underlineStyle(), QTextCharFormat::SingleUnderline);
+    QCOMPARE(formatAt(text, "caps").fontCapitalization(), QFont::AllUppercase);
+    QCOMPARE(formatAt(text, "small").fontCapitalization(), QFont::SmallCaps);
+    QCOMPARE(formatAt(text, "wide").fontLetterSpacingType(), QFont::AbsoluteSpacing);
+    QCOMPARE(formatAt(text, "wide").fontLetterSpacing(), 2.0);
+    QCOMPARE(formatAt(text, "raised").baselineOffset(), 50.0);
+    QCOMPARE(formatAt(text, "grey").background().color(), QColor(128, 128, 128));
+}
+
+void TestDocumentBuilder::paragraphExtras()
+{
+    const auto doc =
+        readDoc("{\\rtf1\\deftab360{\\colortbl;\\red255\\green0\\blue0;}"
+                "\\sl360\\slmult1\\tx1440\\tqr\\tldot\\tx4320\\tqc\\tx2880 a\\par"
+                "\\pard\\sl-300 b\\par\\pard\\sl300 c\\par\\pard\\outlinelevel1\\cbpat1 d\\par"
+                "\\pard\\brdrb\\brdrs e\\par}");
+    QTextDocument text;
+    buildDocument(doc, text);
+    QCOMPARE(text.defaultTextOption().tabStopDistance(), 24.0);
+    const QTextBlockFormat a = text.findBlockByNumber(0).blockFormat();
+    QCOMPARE(a.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+    QCOMPARE(a.lineHeight(), 150.0);
+    const QList<QTextOption::Tab> tabs = a.tabPositions();
+    QCOMPARE(tabs.size(), 3);
+    QCOMPARE(tabs[0].position, 96.0);
+    QCOMPARE(tabs[0].type, QTextOption::LeftTab);
+    QCOMPARE(tabs[1].position, 288.0);
+    QCOMPARE(tabs[1].type, QTextOption::RightTab);
+    QCOMPARE(tabs[2].type, QTextOption::CenterTab);
+    const QTextBlockFormat b = text.findBlockByNumber(1).blockFormat();
+    QCOMPARE(b.lineHeightType(), int(QTextBlockFormat::FixedHeight));
+    QCOMPARE(b.lineHeight(), 20.0);
+    QCOMPARE(text.findBlockByNumber(2).blockFormat().lineHeightType(),
+             int(QTextBlockFormat::MinimumHeight));
+    const QTextBlockFormat d = text.findBlockByNumber(3).blockFormat();
+    QCOMPARE(d.headingLevel(), 2);
+    QCOMPARE(d.background().color(), QColor(255, 0, 0));
+    // A bottom border is drawn as a rule under the paragraph.
+    QVERIFY(text.findBlockByNumber(4).blockFormat().hasProperty(
+        QTextFormat::BlockTrailingHorizontalRulerWidth));
+}
+
+namespace {
+
+QTextTable* firstTable(QTextDocument& text)
+{
+    for (QTextFrame* f : text.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            return t;
+    return nullptr;
+}
+
+QString cellText(QTextTable* t, int row, int column)
+{
+    const QTextTableCell c = t->cellAt(row, column);
+    QTextCursor cursor = c.firstCursorPosition();
+    cursor.setPosition(c.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+} // namespace
+
+void TestDocumentBuilder::tables()
+{
+    const auto doc = readDoc(
+        "{\\rtf1{\\colortbl;\\red0\\green0\\blue255;\\red200\\green200\\blue200;}before\\par"
+        "\\trowd\\trgaph75\\trleft-75\\clbrdrt\\brdrs\\brdrw30\\brdrcf1\\clbrdrb\\brdrdb"
+        "\\clcbpat2\\cellx1500\\clvertalc\\cellx4500"
+        "\\pard\\intbl a\\cell b\\cell\\row\\pard after\\par}");
+    QTextDocument text;
+    buildDocument(doc, text);
+    QTextTable* t = firstTable(text);
+    QVERIFY(t);
+    QCOMPARE(t->rows(), 1);
+    QCOMPARE(t->columns(), 2);
+    QCOMPARE(cellText(t, 0, 0), QStringLiteral("a"));
+    QCOMPARE(cellText(t, 0, 1), QStringLiteral("b"));
+    const QList<QTextLength> widths = t->format().columnWidthConstraints();
+    QCOMPARE(widths.size(), 2);
+    QCOMPARE(widths[0], QTextLength(QTextLength::FixedLength, 105)); // 1575 twips
+    QCOMPARE(widths[1], QTextLength(QTextLength::FixedLength, 200)); // 3000 twips
+    const QTextTableCellFormat first = t->cellAt(0, 0).format().toTableCellFormat();
+    QCOMPARE(first.topBorder(), 2.0);
+    QCOMPARE(first.topBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
+    QCOMPARE(first.topBorderBrush().color(), QColor(0, 0, 255));
+    QCOMPARE(first.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Double);
+    QCOMPARE(first.background().color(), QColor(200, 200, 200));
+    QCOMPARE(first.leftPadding(), 5.0);
+    QCOMPARE(t->cellAt(0, 1).format().verticalAlignment(), QTextCharFormat::AlignMiddle);
+    // The text around the table stays in blocks of its own.
+    QCOMPARE(text.firstBlock().text(), QStringLiteral("before"));
+    QCOMPARE(text.lastBlock().text(), QStringLiteral("after"));
+}
+
+void TestDocumentBuilder::mergedCells()
+{
+    const auto doc = readDoc(
+        "{\\rtf1\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\cellx3000"
+        "\\intbl wide\\cell\\cell tall\\cell\\row"
+        "\\trowd\\cellx500\\cellx2000\\clvmrg\\cellx3000\\intbl x\\cell y\\cell\\cell\\row}");
+    QTextDocument text;
+    buildDocument(doc, text);
+    QTextTable* t = firstTable(text);
+    QVERIFY(t);
+    // Edges at 0, 500, 1000, 2000 and 3000 twips: four columns.
+    QCOMPARE(t->columns(), 4);
+    QCOMPARE(t->rows(), 2);
+    QCOMPARE(t->cellAt(0, 0).columnSpan(), 3);
+    QCOMPARE(cellText(t, 0, 0), QStringLiteral("wide"));
+    QCOMPARE(t->cellAt(0, 3).rowSpan(), 2);
+    QCOMPARE(cellText(t, 0, 3), QStringLiteral("tall"));
+    QCOMPARE(cellText(t, 1, 0), QStringLiteral("x"));
+    QCOMPARE(t->cellAt(1, 1).columnSpan(), 2);
+    QCOMPARE(cellText(t, 1, 1), QStringLiteral("y"));
+}
+
+void TestDocumentBuilder::nestedTable()
+{
+    const auto doc = readDoc("{\\rtf1\\trowd\\cellx5000\\pard\\intbl outer\\par"
+                             "\\pard\\intbl\\itap2 in1\\nestcell in2\\nestcell"
+                             "{\\*\\nesttableprops\\trowd\\cellx2000\\cellx4000\\nestrow}"
+                             "\\pard\\intbl\\itap1 tail\\cell\\trowd\\cellx5000\\row}");
+    QTextDocument text;
+    buildDocument(doc, text);
+    QTextTable* outer = firstTable(text);
+    QVERIFY(outer);
+    QCOMPARE(outer->rows(), 1);
+    QCOMPARE(outer->columns(), 1);
+    QTextTable* inner = nullptr;
+    for (QTextFrame* f : outer->childFrames())
+        inner = qobject_cast<QTextTable*>(f);
+    QVERIFY(inner);
+    QCOMPARE(inner->columns(), 2);
+    QCOMPARE(cellText(inner, 0, 1), QStringLiteral("in2"));
+    QVERIFY(cellText(outer, 0, 0).startsWith(QStringLiteral("outer")));
+    QVERIFY(cellText(outer, 0, 0).endsWith(QStringLiteral("tail")));
+}
+
+void TestDocumentBuilder::linksAndFootnotes()
+{
+    const auto doc = readDoc(
+        "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"https://example.org/\"}"
+        "{\\fldrslt here}} now{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} note}\\par}");
+    QTextDocument text;
+    buildDocument(doc, text);
+    const QTextCharFormat link = formatAt(text, "here");
+    QVERIFY(link.isAnchor());
+    QCOMPARE(link.anchorHref(), QStringLiteral("https://example.org/"));
+    QCOMPARE(link.toolTip(), QStringLiteral("https://example.org/"));
+    QVERIFY(link.fontUnderline());
+    QVERIFY(!formatAt(text, "now").isAnchor());
+    // Footnotes come last, under a rule.
+    QCOMPARE(text.blockCount(), 3);
+    QVERIFY(text.findBlockByNumber(1).blockFormat().hasProperty(
+        QTextFormat::BlockTrailingHorizontalRulerWidth));
+    QCOMPARE(text.lastBlock().text(), QStringLiteral("1 note"));
 }
 
 QTEST_MAIN(TestDocumentBuilder)
