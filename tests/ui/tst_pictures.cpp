@@ -54,9 +54,13 @@ Document documentWith(std::vector<Picture> pictures)
         run.begin = static_cast<std::uint32_t>(para.text.size());
         para.text += "\xEF\xBF\xBC";
         run.end = static_cast<std::uint32_t>(para.text.size());
-        run.format.picture = static_cast<int>(i);
+        core::rtf::CharFormat format;
+        format.picture = static_cast<int>(i);
+        run.format = static_cast<std::uint32_t>(doc.charFormats.size());
+        doc.charFormats.push_back(format);
         para.runs.push_back(run);
     }
+    doc.paraFormats.emplace_back();
     doc.paragraphs.push_back(para);
     doc.body.push_back({core::rtf::BlockKind::Paragraph, 0});
     doc.pictures = std::move(pictures);
