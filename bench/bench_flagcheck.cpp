@@ -7,7 +7,7 @@
 //    with an empty timer of the same period (what waking up costs), and with
 //    the main window's timer running the check.
 //
-// Usage: bench_flagcheck [seconds]   (default 10 per run of part 2)
+// Usage: bench_flagcheck [seconds]   (default 10, for each run of the program)
 
 #include "TApplication.h"
 #include "Unit1.h"

@@ -8,6 +8,16 @@
 
 #include <algorithm>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 TForm2* Form2 = nullptr;
 
 namespace {
@@ -17,9 +27,17 @@ namespace {
 constexpr int DesignOuterWidth = 509;
 constexpr int DesignOuterHeight = 391;
 
-// The window shows the desktop's colour behind its texts. Qt knows no such
-// system colour, so it is the classic desktop teal.
-const QColor DesktopColor(0, 128, 128);
+// The window shows the desktop's colour behind its texts. Windows reports it;
+// elsewhere Qt knows no such system colour, so it is the classic desktop teal.
+QColor desktopColor()
+{
+#ifdef _WIN32
+    const COLORREF c = GetSysColor(COLOR_BACKGROUND);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+#else
+    return QColor(0, 128, 128);
+#endif
+}
 
 const QColor TitleBlue(0, 0, 255);
 
@@ -77,7 +95,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm2)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     QPalette p = palette();
-    p.setColor(QPalette::Window, DesktopColor);
+    p.setColor(QPalette::Window, desktopColor());
     setPalette(p);
 
     const QFont windowFont = pixelFont(QStringLiteral("MS Sans Serif"), 11, false);
