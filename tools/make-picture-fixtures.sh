@@ -9,6 +9,8 @@
 #   photo.jpg    64 x 48, a sky gradient with a green hill
 #   icon.dib     the icon as a 24-bit device-independent bitmap (a BMP file
 #                without its 14-byte file header, as RTF holds it)
+#   wbitmap.bin  16 x 2 device-dependent monochrome rows, 4 bytes each: the
+#                first row white on its left half, the second black
 #   drawing.wmf  a framed blue ellipse under a red triangle, 4 x 3 cm, by Draw
 #   drawing.emf  the same as an enhanced metafile
 #   writer.rtf   Writer's RTF of a line of text with the icon and the photo
@@ -29,6 +31,7 @@ trap 'rm -rf "$tmp"' EXIT
     -strip -quality 85 "$out/photo.jpg"
 "$im" "$out/icon.png" -type TrueColor BMP3:"$tmp/icon.bmp"
 tail -c +15 "$tmp/icon.bmp" > "$out/icon.dib"
+printf '\xff\x00\x00\x00\x00\x00\x00\x00' > "$out/wbitmap.bin"
 
 cat > "$tmp/drawing.svg" <<'EOF'
 <svg xmlns="http://www.w3.org/2000/svg" width="4cm" height="3cm" viewBox="0 0 400 300">

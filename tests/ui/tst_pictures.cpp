@@ -162,6 +162,11 @@ void TestPictures::decodesEachKind_data()
                           << QColor(0x20, 0x80, 0x20);
     QTest::newRow("dib") << PictureKind::Dib << "icon.dib" << QSize(48, 48) << QPoint(24, 35)
                          << QColor(0xa0, 0x20, 0x20);
+    // 16 x 2: the first row white on its left half, the second all black.
+    QTest::newRow("wbitmap") << PictureKind::Bitmap << "wbitmap.bin" << QSize(16, 2)
+                             << QPoint(3, 0) << QColor(Qt::white);
+    QTest::newRow("wbitmap black") << PictureKind::Bitmap << "wbitmap.bin" << QSize(16, 2)
+                                   << QPoint(12, 0) << QColor(Qt::black);
     QTest::newRow("wmf") << PictureKind::Metafile << "drawing.wmf" << QSize(160, 120)
                          << QPoint(80, 60) << QColor(0x30, 0x60, 0xc0);
     QTest::newRow("wmf corner") << PictureKind::Metafile << "drawing.wmf" << QSize(160, 120)
@@ -184,7 +189,14 @@ void TestPictures::decodesEachKind()
     if (kind == PictureKind::Metafile)
         data = withoutPlaceableHeader(data);
     PictureDecoder decoder;
-    const QImage image = decoder.decode(pictureOf(kind, data), size);
+    Picture picture = pictureOf(kind, data);
+    if (kind == PictureKind::Bitmap) {
+        // A monochrome device-dependent bitmap with rows padded to 4 bytes.
+        picture.width = size.width();
+        picture.height = size.height();
+        picture.bitmapWidthBytes = 4;
+    }
+    const QImage image = decoder.decode(picture, size);
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), size);
     QVERIFY2(near(image.pixel(at), color),
