@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QGuiApplication>
 #include <QList>
 #include <QString>
 #include <QTextBlockFormat>
@@ -239,7 +240,8 @@ class Builder
 {
 public:
     Builder(const Document& doc, QTextDocument& target)
-        : m_doc(doc), m_pictures(doc, target, pictureWidthLimit(target))
+        : m_doc(doc), m_pictures(doc, target, pictureWidthLimit(target),
+                                  qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)
     {
     }
 

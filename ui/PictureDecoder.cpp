@@ -270,8 +270,10 @@ QImage placeholderImage(QSize size)
 }
 
 DocumentPictures::DocumentPictures(const core::rtf::Document& doc, QTextDocument& target,
-                                   qreal maxWidth)
-    : m_doc(doc), m_target(target), m_maxWidth(maxWidth)
+                                   qreal maxWidth, qreal pixelRatio)
+    : m_doc(doc), m_target(target), m_maxWidth(maxWidth),
+      // Screens scale by at most 4; a larger ratio would only multiply the pixels.
+      m_pixelRatio(std::clamp<qreal>(pixelRatio, 1, 4))
 {
 }
 
@@ -346,6 +348,12 @@ const DocumentPictures::Decoded& DocumentPictures::decodedFor(const Picture& pic
     return *it;
 }
 
+QSize DocumentPictures::devicePixels(QSize size) const
+{
+    return QSize(std::max(1, static_cast<int>(std::lround(size.width() * m_pixelRatio))),
+                 std::max(1, static_cast<int>(std::lround(size.height() * m_pixelRatio))));
+}
+
 QString DocumentPictures::resourceFor(const QImage& image, QSize size, const QString& key)
 {
     const QString sized = key + QLatin1Char('@') + QString::number(size.width()) +
@@ -354,9 +362,11 @@ QString DocumentPictures::resourceFor(const QImage& image, QSize size, const QSt
         return *it;
     const QString name = QStringLiteral("picture:%1").arg(m_nextResource++);
     // Scaled once here, smoothly, so that the view draws it pixel for pixel.
-    const QImage shown = image.size() == size
-                             ? image
-                             : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize device = devicePixels(size);
+    QImage shown = image.size() == device
+                       ? image
+                       : image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(m_pixelRatio);
     m_target.addResource(QTextDocument::ImageResource, QUrl(name), shown);
     m_resources.insert(sized, name);
     return name;
@@ -389,7 +399,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
         want = fittedTo(want, m_maxWidth);
         if (size.isEmpty())
             size = want;
-        const Decoded& d = decodedFor(*p, want);
+        const Decoded& d = decodedFor(*p, devicePixels(want));
         if (!d.image.isNull()) {
             image = drawnAtSize ? d.image : cropped(d.image, *p);
             size = want;

@@ -57,11 +57,14 @@ QImage placeholderImage(QSize size);
 
 // Puts a document's pictures into a QTextDocument as image resources, each at
 // its shown size, scaled down to `maxWidth` pixels when wider (keeping the
-// aspect). The same data shown twice is decoded once.
+// aspect). The same data shown twice is decoded once. The images hold
+// `pixelRatio` device pixels to each pixel of the layout, so that they stay
+// sharp on screens that scale.
 class DocumentPictures
 {
 public:
-    DocumentPictures(const core::rtf::Document& doc, QTextDocument& target, qreal maxWidth);
+    DocumentPictures(const core::rtf::Document& doc, QTextDocument& target, qreal maxWidth,
+                     qreal pixelRatio = 1);
 
     QTextImageFormat formatFor(int pictureIndex);
 
@@ -75,10 +78,12 @@ private:
     };
     const Decoded& decodedFor(const core::rtf::Picture& picture, QSize shown);
     QString resourceFor(const QImage& image, QSize size, const QString& key);
+    QSize devicePixels(QSize size) const;
 
     const core::rtf::Document& m_doc;
     QTextDocument& m_target;
     qreal m_maxWidth;
+    qreal m_pixelRatio;
     PictureDecoder m_decoder;
     QHash<QByteArray, Decoded> m_decoded;     // by the data's digest
     QHash<QString, QString> m_resources;      // (digest, size) -> resource name

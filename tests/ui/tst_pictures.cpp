@@ -144,6 +144,7 @@ private slots:
     void damagedDataDoesNoHarm();
     void sameDataDecodedOnce();
     void widePicturesFitTheView();
+    void scaledScreensGetDevicePixels();
 };
 
 // Each fixture decoded or drawn at 48 x 36 pixels (the metafiles) or its own
@@ -416,6 +417,25 @@ void TestPictures::widePicturesFitTheView()
     const QList<QTextImageFormat> images = imagesIn(doc);
     QCOMPARE(images.size(), 1);
     QCOMPARE(QSizeF(images[0].width(), images[0].height()), QSizeF(300, 100));
+}
+
+// On a screen that scales by 2 the layout keeps the shown size, and the image
+// holds twice the pixels each way: metafiles are drawn at that size, bitmaps
+// scaled to it.
+void TestPictures::scaledScreensGetDevicePixels()
+{
+    Document model = documentWith(
+        {pictureOf(PictureKind::Emf, fixture("drawing.emf"), 1200, 900),
+         pictureOf(PictureKind::Png, fixture("icon.png"), 720, 720)});
+    QTextDocument doc;
+    DocumentPictures pictures(model, doc, 0, 2);
+    for (int i : {0, 1}) {
+        const QTextImageFormat f = pictures.formatFor(i);
+        const QImage image = resourceOf(doc, f);
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        QCOMPARE(image.size(), QSize(int(f.width()) * 2, int(f.height()) * 2));
+    }
+    QCOMPARE(pictures.decoder().pixelsDecoded(), qint64{160 * 120 + 48 * 48});
 }
 
 QTEST_MAIN(TestPictures)
