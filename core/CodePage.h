@@ -20,6 +20,8 @@ bool isValidUtf8(std::string_view bytes);
 // Appends the UTF-8 form of a code point; surrogates and values past U+10FFFF
 // become U+FFFD.
 void appendUtf8(std::string& out, char32_t cp);
+// The same into `out`, which has room for four bytes; returns how many it took.
+std::size_t encodeUtf8(char32_t cp, char* out);
 
 // The Windows code page that an RTF font's \fcharsetN stands for, or 0 when the
 // charset names none (0 means "use the document's code page").

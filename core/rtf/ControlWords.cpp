@@ -1,7 +1,10 @@
 #include "core/rtf/ControlWords.h"
 
+#include "core/rtf/Tokenizer.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace core::rtf {
 namespace {
@@ -298,16 +301,52 @@ constexpr bool byName(const WordInfo& a, const WordInfo& b)
 static_assert(std::is_sorted(Words.begin(), Words.end(), byName),
               "the control-word table must stay sorted by name");
 
+// Words are looked up once per control word of the document, most of them
+// words nobody here knows (\lang, \insrsid...): the name's hash leads into an
+// open table whose slots keep the hash too, so a miss costs a probe or two and
+// no string comparison.
+constexpr std::size_t IndexSize = 1024; // a power of two, over twice the words
+static_assert(Words.size() * 2 < IndexSize);
+
+struct Slot
+{
+    std::uint32_t hash = 0;
+    std::int16_t word = -1; // index into Words, -1 for an empty slot
+};
+
+constexpr std::array<Slot, IndexSize> makeIndex()
+{
+    std::array<Slot, IndexSize> index{};
+    for (std::size_t i = 0; i < Words.size(); ++i) {
+        const std::uint32_t hash = hashWordName(Words[i].name);
+        std::size_t slot = hash & (IndexSize - 1);
+        while (index[slot].word >= 0)
+            slot = (slot + 1) & (IndexSize - 1);
+        index[slot] = Slot{hash, static_cast<std::int16_t>(i)};
+    }
+    return index;
+}
+constexpr std::array<Slot, IndexSize> Index = makeIndex();
+
 } // namespace
+
+const WordInfo* lookupWord(std::string_view name, std::uint32_t hash)
+{
+    std::size_t slot = hash & (IndexSize - 1);
+    while (Index[slot].word >= 0) {
+        if (Index[slot].hash == hash) {
+            const WordInfo& w = Words[static_cast<std::size_t>(Index[slot].word)];
+            if (w.name == name)
+                return &w;
+        }
+        slot = (slot + 1) & (IndexSize - 1);
+    }
+    return nullptr;
+}
 
 const WordInfo* lookupWord(std::string_view name)
 {
-    const auto it =
-        std::lower_bound(Words.begin(), Words.end(), name,
-                         [](const WordInfo& w, std::string_view n) { return w.name < n; });
-    if (it == Words.end() || it->name != name)
-        return nullptr;
-    return &*it;
+    return lookupWord(name, hashWordName(name));
 }
 
 } // namespace core::rtf

@@ -303,6 +303,8 @@ private:
     int m_rowLevel = 1;
     CellFormat m_cell;
 
+    std::uint32_t m_lastChars = 0;
+    std::uint32_t m_lastPara = 0;
     std::unordered_map<CharFormat, std::uint32_t, CharFormatHash> m_charIndex;
     std::unordered_map<ParaFormat, std::uint32_t, ParaFormatHash> m_paraIndex;
     std::vector<std::unique_ptr<CodePageDecoder>> m_decoders;
@@ -478,7 +480,7 @@ void Reader::controlWord(const Token& t)
             m_picture.addWord(t.name, t.parameter, t.hasParameter);
         return;
     }
-    const WordInfo* info = t.nameTooLong ? nullptr : lookupWord(t.name);
+    const WordInfo* info = t.nameTooLong ? nullptr : lookupWord(t.name, t.nameHash);
     // Character styles are written "{\*\csN ...}": in the style sheet the star
     // hides nothing the reader knows.
     if (info && info->kind != WordKind::Destination &&
@@ -586,7 +588,10 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
     const bool on = !hasParameter || p != 0;
     CharFormat& c = s.chars;
     ParaFormat& para = s.para;
-    m_formatDirty = true;
+    // Only formatting words can change the format of the next text; \uN,
+    // the most frequent word of all, is not one of them.
+    if (isFormattingWord(word))
+        m_formatDirty = true;
     switch (word) {
     case Word::Ansi:
         m_doc.codePage = 1252;
@@ -1223,9 +1228,8 @@ void Reader::addCodePoint(char32_t cp)
     if (!showsText() || cp == 0)
         return;
     flushBytes();
-    std::string utf8;
-    core::appendUtf8(utf8, cp);
-    appendUtf8(utf8);
+    char utf8[4];
+    appendUtf8(std::string_view(utf8, encodeUtf8(cp, utf8)));
 }
 
 void Reader::addUnicode(std::int32_t value)
@@ -1536,21 +1540,29 @@ void Reader::finishPicture()
     m_formatDirty = true;
 }
 
+// Formats change back and forth between a few: the last one found answers
+// most questions without hashing.
 std::uint32_t Reader::internChars(const CharFormat& f)
 {
+    if (m_lastChars < m_doc.charFormats.size() && m_doc.charFormats[m_lastChars] == f)
+        return m_lastChars;
     const auto [it, added] =
         m_charIndex.try_emplace(f, static_cast<std::uint32_t>(m_doc.charFormats.size()));
     if (added)
         m_doc.charFormats.push_back(f);
+    m_lastChars = it->second;
     return it->second;
 }
 
 std::uint32_t Reader::internPara(const ParaFormat& f)
 {
+    if (m_lastPara < m_doc.paraFormats.size() && m_doc.paraFormats[m_lastPara] == f)
+        return m_lastPara;
     const auto [it, added] =
         m_paraIndex.try_emplace(f, static_cast<std::uint32_t>(m_doc.paraFormats.size()));
     if (added)
         m_doc.paraFormats.push_back(f);
+    m_lastPara = it->second;
     return it->second;
 }
 

@@ -1,5 +1,6 @@
 #include "core/rtf/Tokenizer.h"
 
+#include <algorithm>
 #include <array>
 
 namespace core::rtf {
@@ -41,129 +42,150 @@ int hexValue(char c)
     return -1;
 }
 
-Token makeToken(TokenKind kind, std::size_t offset)
+} // namespace
+
+// Every path fills the one token the caller returns: a token built in a
+// temporary and copied out costs a stall per field on the copy.
+Token Tokenizer::next()
 {
     Token t;
-    t.kind = kind;
-    t.offset = offset;
+    read(t);
     return t;
 }
 
-} // namespace
-
-Token Tokenizer::next()
+void Tokenizer::read(Token& t)
 {
+    const char* const data = m_input.data();
     const std::size_t n = m_input.size();
-    while (m_pos < n) {
-        const std::size_t start = m_pos;
-        const char c = m_input[m_pos];
-        switch (c) {
+    std::size_t pos = m_pos;
+    while (pos < n) {
+        const std::size_t start = pos;
+        t.offset = start;
+        switch (data[pos]) {
         case '{':
-            ++m_pos;
-            return makeToken(TokenKind::GroupStart, start);
+            m_pos = pos + 1;
+            t.kind = TokenKind::GroupStart;
+            return;
         case '}':
-            ++m_pos;
-            return makeToken(TokenKind::GroupEnd, start);
+            m_pos = pos + 1;
+            t.kind = TokenKind::GroupEnd;
+            return;
         case '\\':
-            return readBackslash(start);
+            m_pos = pos + 1;
+            readBackslash(t);
+            return;
         case '\r':
         case '\n':
         case '\0':
-            ++m_pos;
+            ++pos;
             continue;
         default:
             break;
         }
-        std::size_t end = m_pos + 1;
-        while (end < n && !StopTable[static_cast<unsigned char>(m_input[end])])
+        std::size_t end = pos + 1;
+        while (end < n && !StopTable[static_cast<unsigned char>(data[end])])
             ++end;
         m_pos = end;
-        Token t = makeToken(TokenKind::Text, start);
-        t.text = m_input.substr(start, end - start);
-        return t;
+        t.kind = TokenKind::Text;
+        t.text = std::string_view(data + start, end - start);
+        return;
     }
-    return makeToken(TokenKind::End, m_pos);
+    m_pos = pos;
+    t.kind = TokenKind::End;
+    t.offset = pos;
 }
 
-Token Tokenizer::readBackslash(std::size_t start)
+// m_pos stands after the backslash, t.offset on it.
+void Tokenizer::readBackslash(Token& t)
 {
+    const char* const data = m_input.data();
     const std::size_t n = m_input.size();
-    m_pos = start + 1;
-    if (m_pos >= n)
-        return makeToken(TokenKind::End, start);
-    const char c = m_input[m_pos];
-    if (isLetter(c))
-        return readControlWord(start);
-    ++m_pos;
+    std::size_t pos = m_pos;
+    if (pos >= n) {
+        t.kind = TokenKind::End;
+        return;
+    }
+    const char c = data[pos];
+    if (isLetter(c)) {
+        readControlWord(t);
+        return;
+    }
+    ++pos;
     if (c == '\'') {
-        const int hi = m_pos < n ? hexValue(m_input[m_pos]) : -1;
-        const int lo = m_pos + 1 < n ? hexValue(m_input[m_pos + 1]) : -1;
+        const int hi = pos < n ? hexValue(data[pos]) : -1;
+        const int lo = pos + 1 < n ? hexValue(data[pos + 1]) : -1;
         if (hi < 0 || lo < 0) {
             // A broken escape drops itself and any one hex digit after it;
             // what follows is read as usual.
-            if (hi >= 0)
-                ++m_pos;
-            return makeToken(TokenKind::BadHex, start);
+            m_pos = hi >= 0 ? pos + 1 : pos;
+            t.kind = TokenKind::BadHex;
+            return;
         }
-        m_pos += 2;
-        Token t = makeToken(TokenKind::HexByte, start);
+        m_pos = pos + 2;
+        t.kind = TokenKind::HexByte;
         t.byte = static_cast<unsigned char>(hi * 16 + lo);
-        return t;
+        return;
     }
-    Token t = makeToken(TokenKind::ControlSymbol, start);
+    m_pos = pos;
+    t.kind = TokenKind::ControlSymbol;
     // A backslash before a line end is a paragraph mark; both spellings read
     // as "\n" so the reader has one case.
-    t.name = (c == '\r' || c == '\n') ? std::string_view("\n") : m_input.substr(m_pos - 1, 1);
-    return t;
+    t.name =
+        (c == '\r' || c == '\n') ? std::string_view("\n") : std::string_view(data + pos - 1, 1);
 }
 
-Token Tokenizer::readControlWord(std::size_t start)
+// m_pos stands on the word's first letter. Positions live in locals while
+// scanning: through the member every step would be stored back, since the
+// input's bytes might alias it.
+void Tokenizer::readControlWord(Token& t)
 {
+    const char* const data = m_input.data();
     const std::size_t n = m_input.size();
     const std::size_t nameStart = m_pos;
-    while (m_pos < n && isLetter(m_input[m_pos]))
-        ++m_pos;
-    Token t = makeToken(TokenKind::ControlWord, start);
-    t.name = m_input.substr(nameStart, m_pos - nameStart);
+    std::size_t pos = nameStart;
+    std::uint32_t hash = WordHashSeed;
+    while (pos < n && isLetter(data[pos]))
+        hash = hashWordStep(hash, data[pos++]);
+    t.nameHash = hash;
+    t.kind = TokenKind::ControlWord;
+    t.name = std::string_view(data + nameStart, pos - nameStart);
     t.nameTooLong = t.name.size() > MaxControlWordLength;
 
     bool negative = false;
-    if (m_pos + 1 < n && m_input[m_pos] == '-' && isDigit(m_input[m_pos + 1])) {
+    if (pos + 1 < n && data[pos] == '-' && isDigit(data[pos + 1])) {
         negative = true;
-        ++m_pos;
+        ++pos;
     }
-    if (m_pos < n && isDigit(m_input[m_pos])) {
+    if (pos < n && isDigit(data[pos])) {
         t.hasParameter = true;
         // Accumulated as a negative number so INT32_MIN fits.
         std::int64_t value = 0;
-        while (m_pos < n && isDigit(m_input[m_pos])) {
+        while (pos < n && isDigit(data[pos])) {
             if (value > -(std::int64_t{1} << 40))
-                value = value * 10 - (m_input[m_pos] - '0');
-            ++m_pos;
+                value = value * 10 - (data[pos] - '0');
+            ++pos;
         }
         if (!negative)
             value = -value;
-        if (value > MaxParameter)
-            value = MaxParameter;
-        if (value < MinParameter)
-            value = MinParameter;
-        t.parameter = static_cast<std::int32_t>(value);
+        t.parameter =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(value, MinParameter, MaxParameter));
     }
-    if (m_pos < n && m_input[m_pos] == ' ')
-        ++m_pos;
+    if (pos < n && data[pos] == ' ')
+        ++pos;
+    m_pos = pos;
 
-    if (t.name == "bin" && !t.nameTooLong) {
+    if (t.name.size() == 3 && t.name == "bin") {
         // A missing or negative length means no data.
         const std::size_t length =
             t.hasParameter && t.parameter > 0 ? static_cast<std::size_t>(t.parameter) : 0;
-        if (length > n - m_pos)
-            return makeToken(TokenKind::BinPastEnd, start);
-        Token b = makeToken(TokenKind::Binary, start);
-        b.text = m_input.substr(m_pos, length);
-        m_pos += length;
-        return b;
+        if (length > n - pos) {
+            t.kind = TokenKind::BinPastEnd;
+            return;
+        }
+        t.kind = TokenKind::Binary;
+        t.text = std::string_view(data + pos, length);
+        m_pos = pos + length;
     }
-    return t;
 }
 
 std::string describeToken(const Token& token)

@@ -19,6 +19,21 @@ inline constexpr std::size_t MaxControlWordLength = 32;
 inline constexpr std::int32_t MaxParameter = INT32_MAX;
 inline constexpr std::int32_t MinParameter = INT32_MIN;
 
+// FNV-1a over a control word's letters. The tokenizer hashes each name while it
+// scans it, so the word table's lookup needs no second pass over the letters.
+constexpr std::uint32_t WordHashSeed = 2166136261u;
+constexpr std::uint32_t hashWordStep(std::uint32_t h, char c)
+{
+    return (h ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+constexpr std::uint32_t hashWordName(std::string_view name)
+{
+    std::uint32_t h = WordHashSeed;
+    for (const char c : name)
+        h = hashWordStep(h, c);
+    return h;
+}
+
 enum class TokenKind
 {
     GroupStart,    // "{"
@@ -41,8 +56,9 @@ struct Token
     std::string_view text;  // Text and Binary: the bytes
     std::int32_t parameter = 0;
     bool hasParameter = false;
-    bool nameTooLong = false; // ControlWord: more letters than MaxControlWordLength
-    unsigned char byte = 0;   // HexByte: the value
+    bool nameTooLong = false;   // ControlWord: more letters than MaxControlWordLength
+    std::uint32_t nameHash = 0; // ControlWord: hashWordName(name)
+    unsigned char byte = 0;     // HexByte: the value
 };
 
 // Splits RTF bytes into tokens. It knows nothing of the document: only "\bin",
@@ -57,8 +73,9 @@ public:
     std::size_t offset() const { return m_pos; }
 
 private:
-    Token readBackslash(std::size_t start);
-    Token readControlWord(std::size_t start);
+    void read(Token& t);
+    void readBackslash(Token& t);
+    void readControlWord(Token& t);
 
     std::string_view m_input;
     std::size_t m_pos = 0;
