@@ -252,7 +252,7 @@ struct Document
 {
     int codePage = 1252;
     int defaultFont = NoIndex;
-    Twips defaultTab = 720; // \deftabN
+    Twips defaultTab = 720;  // \deftabN
     std::vector<Font> fonts; // sorted by number, one font for each
     std::vector<Color> colors;
     std::vector<std::string> links; // hyperlink targets, shown, never opened
