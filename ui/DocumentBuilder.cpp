@@ -241,7 +241,7 @@ class Builder
 public:
     Builder(const Document& doc, QTextDocument& target)
         : m_doc(doc), m_pictures(doc, target, pictureWidthLimit(target),
-                                  qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)
+                                 qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)
     {
     }
 
@@ -440,6 +440,46 @@ private:
                      hasBack ? toQColor(*back) : QColor(Qt::white), share);
     }
 
+    // The document measures tab stops from the left margin; Qt measures them
+    // from where each line starts, so they are moved by where the first line
+    // starts (left plus first-line indent), the line tabs are nearly always
+    // on. A hanging indent also ends a tab at the left indent, as in Word,
+    // unless an explicit stop comes first: that is where a list item's text
+    // begins after its marker.
+    static QList<QTextOption::Tab> tabStops(const ParaFormat& f)
+    {
+        const Twips lineStart = f.leftIndent + f.firstIndent;
+        QList<QTextOption::Tab> tabs;
+        bool beforeIndent = false;
+        for (const TabStop& t : f.tabs) {
+            const qreal at = pixelsFromTwips(t.position - lineStart);
+            if (at <= 0)
+                continue;
+            beforeIndent = beforeIndent || t.position < f.leftIndent;
+            switch (t.kind) {
+            case TabKind::Left:
+                tabs.append(QTextOption::Tab(at, QTextOption::LeftTab));
+                break;
+            case TabKind::Center:
+                tabs.append(QTextOption::Tab(at, QTextOption::CenterTab));
+                break;
+            case TabKind::Right:
+                tabs.append(QTextOption::Tab(at, QTextOption::RightTab));
+                break;
+            case TabKind::Decimal:
+                tabs.append(QTextOption::Tab(at, QTextOption::DelimiterTab, QChar(u'.')));
+                break;
+            }
+        }
+        if (f.firstIndent < 0 && !beforeIndent)
+            tabs.append(QTextOption::Tab(pixelsFromTwips(-f.firstIndent), QTextOption::LeftTab));
+        std::sort(tabs.begin(), tabs.end(),
+                  [](const QTextOption::Tab& x, const QTextOption::Tab& y) {
+                      return x.position < y.position;
+                  });
+        return tabs;
+    }
+
     QTextBlockFormat blockFormat(const ParaFormat& f) const
     {
         QTextBlockFormat b;
@@ -472,27 +512,7 @@ private:
         }
         if (f.outlineLevel != NoIndex)
             b.setHeadingLevel(f.outlineLevel + 1);
-        if (!f.tabs.empty()) {
-            QList<QTextOption::Tab> tabs;
-            for (const TabStop& t : f.tabs) {
-                const qreal at = pixelsFromTwips(t.position);
-                switch (t.kind) {
-                case TabKind::Left:
-                    tabs.append(QTextOption::Tab(at, QTextOption::LeftTab));
-                    break;
-                case TabKind::Center:
-                    tabs.append(QTextOption::Tab(at, QTextOption::CenterTab));
-                    break;
-                case TabKind::Right:
-                    tabs.append(QTextOption::Tab(at, QTextOption::RightTab));
-                    break;
-                case TabKind::Decimal:
-                    tabs.append(QTextOption::Tab(at, QTextOption::DelimiterTab, QChar(u'.')));
-                    break;
-                }
-            }
-            b.setTabPositions(tabs);
-        }
+        b.setTabPositions(tabStops(f));
         if (const auto behind = shading(f.background, f.shadingColor, f.shading))
             b.setBackground(*behind);
         // Qt draws no paragraph borders; a rule under the paragraph stands in

@@ -1,10 +1,12 @@
 #include "core/rtf/Reader.h"
 #include "ui/DocumentBuilder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QtTest>
 
@@ -47,6 +49,8 @@ private slots:
     void mergedCells();
     void nestedTable();
     void linksAndFootnotes();
+    void listMarkerEndsAtTheIndent_data();
+    void listMarkerEndsAtTheIndent();
 };
 
 void TestDocumentBuilder::characterFormats()
@@ -179,9 +183,11 @@ void TestDocumentBuilder::paragraphExtras()
     QCOMPARE(tabs.size(), 3);
     QCOMPARE(tabs[0].position, 96.0);
     QCOMPARE(tabs[0].type, QTextOption::LeftTab);
-    QCOMPARE(tabs[1].position, 288.0);
-    QCOMPARE(tabs[1].type, QTextOption::RightTab);
-    QCOMPARE(tabs[2].type, QTextOption::CenterTab);
+    // In order of position, as Qt wants them.
+    QCOMPARE(tabs[1].position, 192.0);
+    QCOMPARE(tabs[1].type, QTextOption::CenterTab);
+    QCOMPARE(tabs[2].position, 288.0);
+    QCOMPARE(tabs[2].type, QTextOption::RightTab);
     const QTextBlockFormat b = text.findBlockByNumber(1).blockFormat();
     QCOMPARE(b.lineHeightType(), int(QTextBlockFormat::FixedHeight));
     QCOMPARE(b.lineHeight(), 20.0);
@@ -309,6 +315,40 @@ void TestDocumentBuilder::linksAndFootnotes()
     QVERIFY(text.findBlockByNumber(1).blockFormat().hasProperty(
         QTextFormat::BlockTrailingHorizontalRulerWidth));
     QCOMPARE(text.lastBlock().text(), QStringLiteral("1 note"));
+}
+
+void TestDocumentBuilder::listMarkerEndsAtTheIndent_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<qreal>("textX"); // where the item's text starts, pixels from the margin
+    QTest::newRow("Word list item")
+        << QByteArray("{\\rtf1{\\listtext 1.\\tab}\\pard\\fi-360\\li720\\ls1 Text\\par}") << 48.0;
+    QTest::newRow("WordPad list item")
+        << QByteArray(
+               "{\\rtf1\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt}\\fi-200\\li1440 Text\\par}")
+        << 96.0;
+    QTest::newRow("an explicit stop before the indent wins")
+        << QByteArray("{\\rtf1\\pard\\fi-720\\li1440\\tx1080 a\\tab Text\\par}") << 72.0;
+    QTest::newRow("stops count from the margin, not the indent")
+        << QByteArray("{\\rtf1\\pard\\li720\\tx2160 a\\tab Text\\par}") << 144.0;
+}
+
+// Laid out for real: the tab after the marker ends where the text is meant to
+// begin.
+void TestDocumentBuilder::listMarkerEndsAtTheIndent()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(qreal, textX);
+    QTextDocument text;
+    text.setDocumentMargin(0);
+    text.setTextWidth(570);
+    buildDocument(readDoc(std::string_view(rtf.constData(), std::size_t(rtf.size()))), text);
+    const QTextBlock block = text.firstBlock();
+    const int at = int(block.text().indexOf(QStringLiteral("Text")));
+    QVERIFY(at > 0);
+    text.documentLayout()->documentSize();
+    const QTextLine line = block.layout()->lineForTextPosition(at);
+    QCOMPARE(line.cursorToX(at), textX);
 }
 
 QTEST_MAIN(TestDocumentBuilder)
