@@ -82,11 +82,12 @@ int main(int argc, char** argv)
             return 1;
     const double perCall = (processCpuSeconds() - before) / Calls;
     std::printf("check alone: %.2f us CPU per call (%d calls)\n", perCall * 1e6, Calls);
-    std::printf("  at one call per 10 ms: %.4f %% of one core\n", perCall / 0.010 * 100);
-
     createForm(Form1);
     createForm(Form2);
     createForm(Form3);
+    const double period = Form1->Timer1->interval() / 1000.0;
+    std::printf("  at one call per %d ms: %.4f %% of one core\n", Form1->Timer1->interval(),
+                perCall / period * 100);
     Form1->show();
     const double idle = cpuShareOverRun(seconds, Ticks::None);
     const double empty = cpuShareOverRun(seconds, Ticks::Empty);

@@ -30,9 +30,11 @@ QString fromUtf8(std::string_view s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// The start-screen check's period. Any short period serves; 10 ms is the
-// shortest the Windows timer gives, and the check costs little per tick.
-constexpr int CheckPeriodMs = 10;
+// The start-screen check's period. It only needs to be short enough that a
+// flag file changed while the program runs brings the start screen up at
+// once; at 10 ms, waking up alone cost this program 1.2 to 1.5 % of a core
+// while the flag holds 5, at 50 ms a quarter of a percent (bench/README.md).
+constexpr int CheckPeriodMs = 50;
 
 } // namespace
 
