@@ -240,8 +240,9 @@ class Builder
 {
 public:
     Builder(const Document& doc, QTextDocument& target)
-        : m_doc(doc), m_pictures(doc, target, pictureWidthLimit(target),
-                                 qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)
+        : m_doc(doc), m_textWidth(pictureWidthLimit(target)),
+          m_pictures(doc, target, pictureWidthLimit(target),
+                     qGuiApp ? qGuiApp->devicePixelRatio() : 1.0)
     {
     }
 
@@ -343,13 +344,26 @@ private:
             break;
         }
         if (!grid.edges.empty()) {
+            // A table wider than the view (a page is wider than the viewer)
+            // keeps its columns' proportions at the view's width rather than
+            // running off its right edge; tables inside cells keep their sizes.
+            const Twips total = grid.edges.back() - grid.edges.front();
+            const bool fit = m_tableDepth == 0 && m_textWidth > 0 &&
+                             pixelsFromTwips(total) + format.leftMargin() > m_textWidth;
             QList<QTextLength> widths;
-            for (std::size_t i = 0; i + 1 < grid.edges.size(); ++i)
-                widths.append(QTextLength(QTextLength::FixedLength,
-                                          pixelsFromTwips(grid.edges[i + 1] - grid.edges[i])));
+            for (std::size_t i = 0; i + 1 < grid.edges.size(); ++i) {
+                const Twips w = grid.edges[i + 1] - grid.edges[i];
+                widths.append(fit ? QTextLength(QTextLength::PercentageLength, 100.0 * w / total)
+                                  : QTextLength(QTextLength::FixedLength, pixelsFromTwips(w)));
+            }
             format.setColumnWidthConstraints(widths);
+            if (fit) {
+                format.setLeftMargin(0);
+                format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+            }
         }
         QTextTable* table = cursor.insertTable(grid.rows, grid.columns, format);
+        ++m_tableDepth;
         for (std::size_t i = 0; i < grid.cells.size(); ++i) {
             const PlacedCell& p = grid.cells[i];
             QTextCursor inside = table->cellAt(p.row, p.column).firstCursorPosition();
@@ -367,6 +381,7 @@ private:
                 table->mergeCells(p.row, p.column, p.rowSpan, p.columnSpan);
         for (const PlacedCell& p : grid.cells)
             table->cellAt(p.row, p.column).setFormat(cellFormat(p));
+        --m_tableDepth;
         cursor.setPosition(table->lastPosition() + 1);
         first = true;
     }
@@ -624,6 +639,8 @@ private:
 
     const Document& m_doc;
     std::vector<std::optional<QTextCharFormat>> m_charFormats;
+    qreal m_textWidth = 0; // the width the view gives the text, 0 when not known yet
+    int m_tableDepth = 0;
     DocumentPictures m_pictures;
 };
 

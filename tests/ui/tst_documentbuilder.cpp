@@ -47,6 +47,7 @@ private slots:
     void paragraphExtras();
     void tables();
     void mergedCells();
+    void wideTableFitsTheView();
     void nestedTable();
     void linksAndFootnotes();
     void listMarkerEndsAtTheIndent_data();
@@ -273,6 +274,21 @@ void TestDocumentBuilder::mergedCells()
     QCOMPARE(cellText(t, 1, 0), QStringLiteral("x"));
     QCOMPARE(t->cellAt(1, 1).columnSpan(), 2);
     QCOMPARE(cellText(t, 1, 1), QStringLiteral("y"));
+}
+
+void TestDocumentBuilder::wideTableFitsTheView()
+{
+    const auto doc = readDoc("{\\rtf1\\trowd\\cellx1500\\cellx6000\\intbl a\\cell b\\cell\\row}");
+    QTextDocument text;
+    text.setTextWidth(300); // 6000 twips are 400 pixels
+    buildDocument(doc, text);
+    QTextTable* t = firstTable(text);
+    QVERIFY(t);
+    const QList<QTextLength> widths = t->format().columnWidthConstraints();
+    QCOMPARE(widths.size(), 2);
+    QCOMPARE(widths[0], QTextLength(QTextLength::PercentageLength, 25));
+    QCOMPARE(widths[1], QTextLength(QTextLength::PercentageLength, 75));
+    QCOMPARE(t->format().width(), QTextLength(QTextLength::PercentageLength, 100));
 }
 
 void TestDocumentBuilder::nestedTable()
