@@ -1,0 +1,162 @@
+// Measures the RTF reader and the viewer's load on guide files.
+//
+//   bench_reader [--repeat N] FILE...   the reader's throughput to the model,
+//                                       and the time from the start of the
+//                                       load to a laid-out view 570 px wide
+//   bench_reader --memory FILE          one load, then the peak memory above
+//                                       the idle program's
+//   bench_reader --reader-only ...      the reader alone, for a profiler
+//
+// Times are medians over the repeats. The memory run is one process per
+// file, so each starts from the same idle size.
+#include "TRichEdit.h"
+#include "core/rtf/Reader.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The width the viewer gives a guide's text in its default layout.
+constexpr int ViewWidth = 570;
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::string readWhole(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A line of /proc/self/status in kB, such as VmRSS or VmHWM.
+long statusKb(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::size_t n = std::strlen(field);
+    while (std::getline(in, line))
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+            return std::stol(line.substr(n + 1));
+    return -1;
+}
+
+// Forgets the peak so far, so VmHWM from here on is the load's own peak.
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The view as the main window holds it, its text 570 px wide.
+struct View
+{
+    TRichEdit edit;
+
+    View()
+    {
+        edit.resize(ViewWidth + 40, 500);
+        edit.show();
+        const int extra = edit.width() - edit.viewport()->width();
+        edit.resize(ViewWidth + extra, 500);
+    }
+
+    // From the start of the load to the whole layout done.
+    double load(const char* path)
+    {
+        const auto start = Clock::now();
+        edit.loadFromFile(path);
+        edit.document()->setTextWidth(ViewWidth);
+        (void)edit.document()->documentLayout()->documentSize();
+        return millisecondsSince(start);
+    }
+};
+
+double readerSeconds(const std::string& bytes)
+{
+    core::rtf::Document doc;
+    const auto start = Clock::now();
+    const auto status = core::rtf::readRtf(bytes, doc);
+    const double ms = millisecondsSince(start);
+    if (!status.ok())
+        std::fprintf(stderr, "bench_reader: the read stops: %s at byte %zu\n",
+                     core::rtf::describeReadCode(status.code).data(), status.offset);
+    return ms / 1000.0;
+}
+
+int measureMemory(const char* path)
+{
+    View view;
+    // The idle program: a window with an empty view, its fonts loaded.
+    (void)view.edit.document()->documentLayout()->documentSize();
+    const long idle = statusKb("VmRSS");
+    resetPeak();
+    const double ms = view.load(path);
+    const long peak = statusKb("VmHWM");
+    const long size = static_cast<long>(std::ifstream(path, std::ios::ate | std::ios::binary).tellg());
+    const double aboveKb = static_cast<double>(peak - idle);
+    std::printf("%s\tidle %ld kB\tpeak %ld kB\tabove idle %.1f MB\t%.1fx the file\tload %.0f ms\n",
+                path, idle, peak, aboveKb / 1024.0, aboveKb * 1024.0 / static_cast<double>(size), ms);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int repeat = 5;
+    bool readerOnly = false;
+    std::vector<const char*> files;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--memory") == 0 && i + 1 < argc)
+            return measureMemory(argv[i + 1]);
+        if (std::strcmp(argv[i], "--reader-only") == 0)
+            readerOnly = true;
+        else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc)
+            repeat = std::max(1, std::atoi(argv[++i]));
+        else
+            files.push_back(argv[i]);
+    }
+    if (files.empty()) {
+        std::fputs("usage: bench_reader [--repeat N] FILE... | --memory FILE\n", stderr);
+        return 2;
+    }
+
+    View view;
+    std::printf("file\tbytes\treader MB/s\treader ms\tload to laid out ms\n");
+    for (const char* path : files) {
+        const std::string bytes = readWhole(path);
+        std::vector<double> reads;
+        std::vector<double> loads;
+        for (int r = 0; r < repeat; ++r)
+            reads.push_back(readerSeconds(bytes));
+        for (int r = 0; r < repeat && !readerOnly; ++r)
+            loads.push_back(view.load(path));
+        const double read = median(reads);
+        std::printf("%s\t%zu\t%.0f\t%.2f\t%.1f\n", path, bytes.size(),
+                    static_cast<double>(bytes.size()) / 1e6 / read, read * 1000.0, loads.empty() ? 0.0 : median(loads));
+        std::fflush(stdout);
+    }
+    return 0;
+}
