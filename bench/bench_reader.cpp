@@ -3,8 +3,9 @@
 //   bench_reader [--repeat N] FILE...   the reader's throughput to the model,
 //                                       and the time from the start of the
 //                                       load to a laid-out view 570 px wide
-//   bench_reader --memory FILE          one load, then the peak memory above
-//                                       the idle program's
+//   bench_reader --memory FILE          the peak memory of a load above the
+//                                       idle program's, on the first load and
+//                                       on a second one
 //   bench_reader --reader-only ...      the reader alone, for a profiler
 //
 // Times are medians over the repeats. The memory run is one process per
@@ -18,10 +19,12 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <malloc.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -104,19 +107,42 @@ double readerSeconds(const std::string& bytes)
     return ms / 1000.0;
 }
 
+struct Peak
+{
+    long idleKb;
+    long peakKb;
+    double ms;
+};
+
+Peak loadWithPeak(View& view, const char* path)
+{
+    malloc_trim(0);
+    const long idle = statusKb("VmRSS");
+    resetPeak();
+    const double ms = view.load(path);
+    return {idle, statusKb("VmHWM"), ms};
+}
+
+// Twice: the first load also pays for what any first guide costs (the fonts
+// of its styles opened, glyph caches filled); the second, after the view was
+// emptied, shows what the guide itself costs a program that has shown one.
 int measureMemory(const char* path)
 {
     View view;
     // The idle program: a window with an empty view, its fonts loaded.
     (void)view.edit.document()->documentLayout()->documentSize();
-    const long idle = statusKb("VmRSS");
-    resetPeak();
-    const double ms = view.load(path);
-    const long peak = statusKb("VmHWM");
-    const long size = static_cast<long>(std::ifstream(path, std::ios::ate | std::ios::binary).tellg());
-    const double aboveKb = static_cast<double>(peak - idle);
-    std::printf("%s\tidle %ld kB\tpeak %ld kB\tabove idle %.1f MB\t%.1fx the file\tload %.0f ms\n",
-                path, idle, peak, aboveKb / 1024.0, aboveKb * 1024.0 / static_cast<double>(size), ms);
+    const Peak first = loadWithPeak(view, path);
+    view.edit.clear();
+    (void)view.edit.document()->documentLayout()->documentSize();
+    const Peak again = loadWithPeak(view, path);
+    const auto size = static_cast<double>(
+        std::ifstream(path, std::ios::ate | std::ios::binary).tellg());
+    for (const auto& [label, p] : {std::pair{"first", first}, std::pair{"again", again}}) {
+        const double above = static_cast<double>(p.peakKb - p.idleKb) * 1024.0;
+        std::printf("%s\t%s load\tidle %ld kB\tpeak %ld kB\tabove idle %.1f MB\t%.1fx the file\t"
+                    "%.0f ms\n",
+                    path, label, p.idleKb, p.peakKb, above / 1048576.0, above / size, p.ms);
+    }
     return 0;
 }
 
