@@ -2,6 +2,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,10 +177,18 @@ CodePageDecoder::~CodePageDecoder() = default;
 void CodePageDecoder::decode(std::string_view bytes, std::string& out)
 {
     if (m_singleByte) {
+        // Written through a pointer into room for the longest result: each
+        // byte gives at most three bytes of UTF-8, and each entry is copied
+        // whole, four bytes, so one more byte of room is needed at the end.
+        const std::size_t start = out.size();
+        out.resize(start + bytes.size() * 3 + 1);
+        char* to = out.data() + start;
         for (const char c : bytes) {
             const Utf8Char& entry = m_table[static_cast<unsigned char>(c)];
-            out.append(entry.bytes, entry.size);
+            std::memcpy(to, entry.bytes, sizeof entry.bytes);
+            to += entry.size;
         }
+        out.resize(static_cast<std::size_t>(to - out.data()));
         return;
     }
     // Each byte yields at most one UTF-16 unit, and a four-byte sequence two.

@@ -35,6 +35,10 @@ private slots:
     void tokens_data();
     void tokens();
     void offsets();
+    void takeText_data();
+    void takeText();
+    void skipHexEscapes_data();
+    void skipHexEscapes();
 };
 
 void TestRtfTokenizer::tokens_data()
@@ -100,6 +104,69 @@ void TestRtfTokenizer::offsets()
     const Token past = t.next();
     QCOMPARE(past.kind, TokenKind::BinPastEnd);
     QCOMPARE(past.offset, 6u);
+}
+
+void TestRtfTokenizer::takeText_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("rest"); // the tokens after the run
+
+    QTest::newRow("escapes and spaces")
+        << QByteArray("\\'cf\\'f0 x\\'E8{") << QByteArray("\xCF\xF0 x\xE8") << "{|end";
+    QTest::newRow("line ends and NUL dropped")
+        << QByteArray("a\r\nb\0c\\par", 10) << QByteArray("abc") << "word par|end";
+    QTest::newRow("a NUL escape ends it")
+        << QByteArray("\\'e0\\'00x") << QByteArray("\xE0") << "hex 00|text \"x\"|end";
+    QTest::newRow("a broken escape ends it")
+        << QByteArray("\\'e0\\'4zx") << QByteArray("\xE0") << "bad hex|text \"zx\"|end";
+    QTest::newRow("an escape cut by the end ends it")
+        << QByteArray("a\\'e") << QByteArray("a") << "bad hex|end";
+    QTest::newRow("a control symbol ends it")
+        << QByteArray("a\\~b") << QByteArray("a") << "symbol ~|text \"b\"|end";
+    QTest::newRow("group end") << QByteArray("}") << QByteArray() << "}|end";
+}
+
+// The reader takes runs of text in one go; what it takes must be what the
+// tokens would have given, and the tokens after it must be unchanged.
+void TestRtfTokenizer::takeText()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, rest);
+    const std::string_view bytes(input.constData(), static_cast<std::size_t>(input.size()));
+    Tokenizer t(bytes);
+    std::string taken = "<";
+    t.takeText(taken);
+    QCOMPARE(QByteArray::fromStdString(taken), "<" + text);
+    QCOMPARE(dumpTokens(bytes.substr(t.offset())), rest);
+}
+
+void TestRtfTokenizer::skipHexEscapes_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<QString>("rest");
+    QTest::newRow("fewer than there are")
+        << QByteArray("\\'3f\\'3fx") << 1 << 1 << "hex 3f|text \"x\"|end";
+    QTest::newRow("up to other text") << QByteArray("\\'3f\\'00 x") << 5 << 2 << "text \" x\"|end";
+    QTest::newRow("a broken escape stays")
+        << QByteArray("\\'3f\\'zz") << 5 << 1 << "bad hex|text \"zz\"|end";
+    QTest::newRow("none asked") << QByteArray("\\'3f") << 0 << 0 << "hex 3f|end";
+}
+
+// What "\uN" skips at once must be what counting tokens would have skipped.
+void TestRtfTokenizer::skipHexEscapes()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, count);
+    QFETCH(int, skipped);
+    QFETCH(QString, rest);
+    const std::string_view bytes(input.constData(), static_cast<std::size_t>(input.size()));
+    Tokenizer t(bytes);
+    QCOMPARE(t.skipHexEscapes(count), skipped);
+    QCOMPARE(dumpTokens(bytes.substr(t.offset())), rest);
 }
 
 QTEST_APPLESS_MAIN(TestRtfTokenizer)
