@@ -377,6 +377,10 @@ ReadStatus Reader::run()
                 continue;
             const char byte = static_cast<char>(t.byte);
             addText(std::string_view(&byte, 1));
+            // The text after it decodes with it, in the same format: no
+            // control word stands between them.
+            if (state().destination == Destination::Body && !m_pendingBytes.empty())
+                m_tokens.takeText(m_pendingBytes);
             continue;
         }
         case TokenKind::Text:
@@ -640,7 +644,8 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         break;
     case Word::Unicode:
         addUnicode(p);
-        m_unicodeSkipLeft = s.unicodeSkip;
+        // The stand-ins are mostly escapes: those are passed over at once.
+        m_unicodeSkipLeft = s.unicodeSkip - m_tokens.skipHexEscapes(s.unicodeSkip);
         break;
     case Word::ParagraphStyle:
         applyStyle(p, false);

@@ -95,6 +95,52 @@ void Tokenizer::read(Token& t)
     t.offset = pos;
 }
 
+void Tokenizer::takeText(std::string& out)
+{
+    const char* const data = m_input.data();
+    const std::size_t n = m_input.size();
+    std::size_t pos = m_pos;
+    while (pos < n) {
+        const char c = data[pos];
+        if (!StopTable[static_cast<unsigned char>(c)]) {
+            std::size_t end = pos + 1;
+            while (end < n && !StopTable[static_cast<unsigned char>(data[end])])
+                ++end;
+            out.append(data + pos, end - pos);
+            pos = end;
+        } else if (c == '\\') {
+            if (pos + 3 >= n || data[pos + 1] != '\'')
+                break;
+            const int hi = hexValue(data[pos + 2]);
+            const int lo = hexValue(data[pos + 3]);
+            if (hi < 0 || lo < 0 || (hi | lo) == 0)
+                break;
+            out.push_back(static_cast<char>(hi * 16 + lo));
+            pos += 4;
+        } else if (c == '\r' || c == '\n' || c == '\0') {
+            ++pos;
+        } else {
+            break;
+        }
+    }
+    m_pos = pos;
+}
+
+int Tokenizer::skipHexEscapes(int count)
+{
+    const char* const data = m_input.data();
+    const std::size_t n = m_input.size();
+    std::size_t pos = m_pos;
+    int skipped = 0;
+    while (skipped < count && pos + 3 < n && data[pos] == '\\' && data[pos + 1] == '\'' &&
+           hexValue(data[pos + 2]) >= 0 && hexValue(data[pos + 3]) >= 0) {
+        pos += 4;
+        ++skipped;
+    }
+    m_pos = pos;
+    return skipped;
+}
+
 // m_pos stands after the backslash, t.offset on it.
 void Tokenizer::readBackslash(Token& t)
 {

@@ -72,6 +72,17 @@ public:
     Token next();
     std::size_t offset() const { return m_pos; }
 
+    // Appends the text that stands next, up to the next markup other than a
+    // "\'hh" escape, and moves past it: what next() would return as Text and
+    // HexByte tokens, taken in one go, since text in a code page is mostly
+    // such runs. Line ends and NUL are dropped as next() drops them; a "\'00"
+    // escape or a broken one ends the run.
+    void takeText(std::string& out);
+
+    // Moves past at most `count` "\'hh" escapes that stand next and returns
+    // how many: the stand-ins after "\uN" are mostly such escapes.
+    int skipHexEscapes(int count);
+
 private:
     void read(Token& t);
     void readBackslash(Token& t);
