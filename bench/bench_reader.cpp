@@ -1,6 +1,7 @@
 // Measures the RTF reader and the viewer's load on guide files.
 //
-//   bench_reader [--repeat N] FILE...   the reader's throughput to the model,
+//   bench_reader [--repeat N] FILE...   the reader's throughput to the model
+//                                       (in CPU time of the reading thread),
 //                                       and the time from the start of the
 //                                       load to a laid-out view 570 px wide
 //   bench_reader --memory FILE          the peak memory of a load above the
@@ -8,7 +9,7 @@
 //                                       on a second one
 //   bench_reader --reader-only ...      the reader alone, for a profiler
 //
-// Times are medians over the repeats. The memory run is one process per
+// Times are medians over the repeats; the reader's best run is shown too. The memory run is one process per
 // file, so each starts from the same idle size.
 #include "TRichEdit.h"
 #include "core/rtf/Reader.h"
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <malloc.h>
 #include <iterator>
@@ -95,16 +97,25 @@ struct View
     }
 };
 
+// The thread's CPU time: the machines these run on are shared, and the wall
+// time of a read of a few milliseconds swings with whatever else runs.
+double threadSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
 double readerSeconds(const std::string& bytes)
 {
     core::rtf::Document doc;
-    const auto start = Clock::now();
+    const double start = threadSeconds();
     const auto status = core::rtf::readRtf(bytes, doc);
-    const double ms = millisecondsSince(start);
+    const double seconds = threadSeconds() - start;
     if (!status.ok())
         std::fprintf(stderr, "bench_reader: the read stops: %s at byte %zu\n",
                      core::rtf::describeReadCode(status.code).data(), status.offset);
-    return ms / 1000.0;
+    return seconds;
 }
 
 struct Peak
@@ -170,7 +181,7 @@ int main(int argc, char** argv)
     }
 
     View view;
-    std::printf("file\tbytes\treader MB/s\treader ms\tload to laid out ms\n");
+    std::printf("file\tbytes\treader MB/s\tbest MB/s\treader ms\tload to laid out ms\n");
     for (const char* path : files) {
         const std::string bytes = readWhole(path);
         std::vector<double> reads;
@@ -180,8 +191,10 @@ int main(int argc, char** argv)
         for (int r = 0; r < repeat && !readerOnly; ++r)
             loads.push_back(view.load(path));
         const double read = median(reads);
-        std::printf("%s\t%zu\t%.0f\t%.2f\t%.1f\n", path, bytes.size(),
-                    static_cast<double>(bytes.size()) / 1e6 / read, read * 1000.0, loads.empty() ? 0.0 : median(loads));
+        const double best = *std::min_element(reads.begin(), reads.end());
+        const double megabytes = static_cast<double>(bytes.size()) / 1e6;
+        std::printf("%s\t%zu\t%.0f\t%.0f\t%.2f\t%.1f\n", path, bytes.size(), megabytes / read,
+                    megabytes / best, read * 1000.0, loads.empty() ? 0.0 : median(loads));
         std::fflush(stdout);
     }
     return 0;

@@ -14,6 +14,7 @@ cd "$(dirname "$0")/.."
 work="${1:-build/bench}"
 npm_dir="${BENCH_NPM_DIR:-build/bench/npm}"
 export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 cmake --preset release >/dev/null
 cmake --build --preset release --target bench_reader >/dev/null
@@ -69,7 +70,7 @@ if have soffice; then
 fi
 printf 'file\tours ms\tLibreOffice to text ms\tunrtf ms\trtf-parser ms\n'
 for f in "${files[@]}"; do
-    ours=$("$bench" --repeat 3 "$f" | tail -n 1 | cut -f 5)
+    ours=$("$bench" --repeat 3 "$f" | tail -n 1 | cut -f 6)
     lo=-
     have soffice && lo=$(seconds soffice_run --convert-to txt:Text --outdir "$work/out" "$f" || echo fail)
     ur=-
