@@ -41,6 +41,9 @@ UConverter* openRawConverter(int codePage)
                             "ibm-" + std::to_string(codePage), "windows-1252"};
     if (codePage == 10000)
         names[0] = "macintosh";
+    // Some generators declare UTF-8 as "code page" 65001.
+    if (codePage == 65001)
+        names[0] = "UTF-8";
     for (const std::string& name : names) {
         UErrorCode status = U_ZERO_ERROR;
         UConverter* conv = ucnv_open(name.c_str(), &status);

@@ -186,6 +186,8 @@ void TestRtfReader::fidelity_data()
     QTest::newRow("GB 2312 lead and trail bytes")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset134 SimSun;}}\\f0\\'c4\\'e3\\'ba\\'c3\\par}")
         << "F0 \"SimSun\" charset134 cpg936\nP\n  \"你好\" f0\n";
+    QTest::newRow("UTF-8 declared as code page 65001")
+        << QByteArray("{\\rtf1\\ansicpg65001 \xd0\x9f\\'d1\\'80\\par}") << "P\n  \"Пр\"\n";
     QTest::newRow("Shift-JIS trail byte written as text")
         << QByteArray("{\\rtf1\\ansicpg932 \\'83A\\par}") << "P\n  \"ア\"\n";
     QTest::newRow("symbol fonts")
