@@ -115,10 +115,16 @@ struct DeviceState
     QTransform world;
 };
 
+// Pens wider than this many logical units are not drawn wider: a page is a
+// few thousand units across, and a wider stroke only costs time.
+constexpr qreal MaxPenWidth = 100000;
+
 QPen penFrom(std::uint32_t style, qreal width, QColor color)
 {
     QPen pen(color);
-    // Width 0 is one device pixel whatever the mapping.
+    // Width 0 is one device pixel whatever the mapping; GDI takes a negative
+    // width by its size.
+    width = std::min(std::abs(width), MaxPenWidth);
     pen.setWidthF(width);
     pen.setCosmetic(width <= 0);
     switch (style & 0x0F) {
@@ -221,6 +227,15 @@ public:
         m_painter.setRenderHint(QPainter::TextAntialiasing);
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
+
+    ~Player()
+    {
+        // States the metafile saved and never restored.
+        for (std::size_t i = 0; i < m_saved.size(); ++i)
+            m_painter.restore();
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     bool drewAnything() const { return m_drew; }
     bool isMeasuring() const { return m_measuring; }
@@ -598,13 +613,30 @@ QTransform frameOntoTarget(const QRectF& frame, QSize target)
            QTransform::fromScale(target.width() / frame.width(), target.height() / frame.height());
 }
 
+// A bitmap record's source rectangle as it stands in the record.
+struct SourceBox
+{
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
 // The source rectangle of a bitmap record, given bottom-up as GDI counts for a
 // bottom-up DIB, turned into the decoded image's top-down rows.
-QRect sourceRect(const QImage& image, int x, int y, int w, int h, bool bottomUp)
+QRect sourceRect(const QImage& image, const SourceBox& box, bool bottomUp)
 {
+    std::int64_t y = box.y;
     if (bottomUp)
-        y = image.height() - y - h;
-    return QRect(x, y, w, h);
+        y = std::int64_t{image.height()} - box.y - box.height;
+    // Records may hold any 32-bit values; only the part inside the bitmap is
+    // ever drawn, so the box is clamped to well inside int's range first.
+    constexpr std::int64_t Far = 1 << 24;
+    const auto clampTo = [](std::int64_t v, std::int64_t lo, std::int64_t hi) {
+        return static_cast<int>(std::clamp(v, lo, hi));
+    };
+    return QRect(clampTo(box.x, -Far, Far), clampTo(y, -Far, Far), clampTo(box.width, 0, Far),
+                 clampTo(box.height, 0, Far));
 }
 
 bool dibIsBottomUp(std::string_view dib)
@@ -742,7 +774,7 @@ void WmfPlayer::bitmap(const Record& r, std::size_t dibAt, QRectF dest, int sx, 
 {
     const std::string_view dib = r.span(dibAt, r.size() > dibAt ? r.size() - dibAt : 0);
     const QImage picture = decodeDib(dib, MaxPicturePixels);
-    image(dest, picture, sourceRect(picture, sx, sy, sw, sh, dibIsBottomUp(dib)));
+    image(dest, picture, sourceRect(picture, {sx, sy, sw, sh}, dibIsBottomUp(dib)));
 }
 
 void WmfPlayer::record(std::uint16_t function, const Record& r)
@@ -966,7 +998,7 @@ private:
         return QRectF(QPointF(r.i32(at), r.i32(at + 4)), QPointF(r.i32(at + 8), r.i32(at + 12)));
     }
     void polyPoly(const Record& r, bool small, bool closed);
-    void bitmap(const Record& r, QRectF dest, QRect source, std::size_t bmiAt);
+    void bitmap(const Record& r, QRectF dest, const SourceBox& source, std::size_t bmiAt);
     Object stock(std::uint32_t index) const;
 
 };
@@ -1088,7 +1120,7 @@ void EmfPlayer::polyPoly(const Record& r, bool small, bool closed)
         drawPath(path, false, true);
 }
 
-void EmfPlayer::bitmap(const Record& r, QRectF dest, QRect source, std::size_t bmiAt)
+void EmfPlayer::bitmap(const Record& r, QRectF dest, const SourceBox& source, std::size_t bmiAt)
 {
     const std::uint32_t offBmi = r.u32(bmiAt);
     const std::uint32_t cbBmi = r.u32(bmiAt + 4);
@@ -1107,8 +1139,7 @@ void EmfPlayer::bitmap(const Record& r, QRectF dest, QRect source, std::size_t b
     dib.append(bmi).append(bits);
     const QImage picture = decodeDib(dib, MaxPicturePixels);
     image(dest, picture,
-          sourceRect(picture, source.x(), source.y(), source.width(), source.height(),
-                     dibIsBottomUp(dib)));
+          sourceRect(picture, source, dibIsBottomUp(dib)));
 }
 
 void EmfPlayer::record(std::uint32_t type, const Record& r)
@@ -1366,20 +1397,20 @@ void EmfPlayer::record(std::uint32_t type, const Record& r)
     }
     case 81: { // STRETCHDIBITS
         const QRectF dest(r.i32(24), r.i32(28), r.i32(72), r.i32(76));
-        const QRect source(r.i32(32), r.i32(36), r.i32(40), r.i32(44));
+        const SourceBox source{r.i32(32), r.i32(36), r.i32(40), r.i32(44)};
         bitmap(r, dest, source, 48);
         break;
     }
     case 76: { // BITBLT
         const QRectF dest(r.i32(24), r.i32(28), r.i32(32), r.i32(36));
-        const QRect source(r.i32(44), r.i32(48), r.i32(32), r.i32(36));
+        const SourceBox source{r.i32(44), r.i32(48), r.i32(32), r.i32(36)};
         bitmap(r, dest, source, 84);
         break;
     }
     case 77: // STRETCHBLT
     case 114: { // ALPHABLEND
         const QRectF dest(r.i32(24), r.i32(28), r.i32(32), r.i32(36));
-        const QRect source(r.i32(44), r.i32(48), r.i32(100), r.i32(104));
+        const SourceBox source{r.i32(44), r.i32(48), r.i32(100), r.i32(104)};
         bitmap(r, dest, source, 84);
         break;
     }

@@ -211,6 +211,16 @@ bool PictureDecoder::takePixels(QSize size)
 
 QImage PictureDecoder::decode(const Picture& picture, QSize shown)
 {
+    const qint64 before = m_pixels;
+    QImage image = decodeCounted(picture, shown);
+    // A picture that could not be decoded keeps no pixels: they go back.
+    if (image.isNull())
+        m_pixels = before;
+    return image;
+}
+
+QImage PictureDecoder::decodeCounted(const Picture& picture, QSize shown)
+{
     switch (picture.kind) {
     case PictureKind::Png:
     case PictureKind::Jpeg:

@@ -48,6 +48,7 @@ public:
 
 private:
     bool takePixels(QSize size);
+    QImage decodeCounted(const core::rtf::Picture& picture, QSize shown);
 
     qint64 m_pixels = 0;
 };

@@ -145,6 +145,7 @@ private slots:
     void sameDataDecodedOnce();
     void widePicturesFitTheView();
     void scaledScreensGetDevicePixels();
+    void documentPixelCap();
 };
 
 // Each fixture decoded or drawn at 48 x 36 pixels (the metafiles) or its own
@@ -373,6 +374,10 @@ void TestPictures::damagedDataDoesNoHarm_data()
         at += size;
     }
     QTest::newRow("emf point count past the record") << PictureKind::Emf << emfCount;
+    // Found by fuzzing: a bitmap record whose source box overflows int.
+    QTest::newRow("fuzz: emf bitmap source overflow")
+        << PictureKind::Emf
+        << QByteArray::fromStdString(fixture("fuzz-emf-bitmap-source-overflow.emf"));
 }
 
 void TestPictures::damagedDataDoesNoHarm()
@@ -436,6 +441,25 @@ void TestPictures::scaledScreensGetDevicePixels()
         QCOMPARE(image.size(), QSize(int(f.width()) * 2, int(f.height()) * 2));
     }
     QCOMPARE(pictures.decoder().pixelsDecoded(), qint64{160 * 120 + 48 * 48});
+}
+
+// Metafiles drawn at the largest shown size, 2112 pixels square, until the
+// document's pixels run out: the picture that would pass the cap is refused,
+// and one that failed gives its pixels back.
+void TestPictures::documentPixelCap()
+{
+    const Picture emf = pictureOf(PictureKind::Emf, fixture("drawing.emf"));
+    const Picture broken = pictureOf(PictureKind::Emf, std::string(100, '\0'));
+    PictureDecoder decoder;
+    const qint64 each = qint64{2112} * 2112;
+    const qint64 fit = MaxDocumentPixels / each;
+    for (qint64 i = 0; i < fit; ++i) {
+        QVERIFY(!decoder.decode(emf, QSize(2112, 2112)).isNull());
+        QVERIFY(decoder.decode(broken, QSize(2112, 2112)).isNull());
+    }
+    QCOMPARE(decoder.pixelsDecoded(), fit * each);
+    QVERIFY(decoder.decode(emf, QSize(2112, 2112)).isNull());
+    QVERIFY(!decoder.decode(emf, QSize(16, 16)).isNull());
 }
 
 QTEST_MAIN(TestPictures)
