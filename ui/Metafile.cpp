@@ -115,6 +115,9 @@ struct DeviceState
     QTransform world;
 };
 
+// Text is stretched at most this much wider than high, or narrower.
+constexpr qreal MaxTextStretch = 8;
+
 // Pens wider than this many logical units are not drawn wider: a page is a
 // few thousand units across, and a wider stroke only costs time.
 constexpr qreal MaxPenWidth = 100000;
@@ -527,7 +530,11 @@ protected:
         upright.translate(device.x(), device.y());
         if (m_state.escapement)
             upright.rotate(-m_state.escapement / 10.0);
-        upright.scale(sx > 0 ? sx / scaleY : 1, 1);
+        // A mapping may stretch text, but never by more than MaxTextStretch
+        // either way: Qt renders each glyph of a stretched font as one
+        // bitmap, which a wild stretch makes gigabytes wide.
+        const qreal stretch = sx > 0 ? sx / scaleY : 1;
+        upright.scale(std::clamp(stretch, 1 / MaxTextStretch, MaxTextStretch), 1);
         m_painter.setTransform(upright);
         m_painter.setFont(font);
         const QFontMetricsF metrics(font, &m_target);

@@ -378,6 +378,10 @@ void TestPictures::damagedDataDoesNoHarm_data()
     QTest::newRow("fuzz: emf bitmap source overflow")
         << PictureKind::Emf
         << QByteArray::fromStdString(fixture("fuzz-emf-bitmap-source-overflow.emf"));
+    // Found by fuzzing: text under a mapping that stretches it far wider than
+    // high, whose glyph bitmaps Qt could not allocate.
+    QTest::newRow("fuzz: emf text stretched past reason")
+        << PictureKind::Emf << QByteArray::fromStdString(fixture("fuzz-emf-stretched-text.emf"));
 }
 
 void TestPictures::damagedDataDoesNoHarm()
