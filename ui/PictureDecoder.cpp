@@ -68,12 +68,23 @@ QByteArray bmpFromDib(std::string_view dib)
     const std::uint32_t infoSize = readLe32(dib, 0);
     std::uint64_t paletteBytes = 0;
     std::uint64_t masks = 0;
+    std::uint64_t width = 0;
+    std::uint64_t rows = 0;
+    std::uint16_t bits = 0;
+    bool uncompressed = true;
     if (infoSize == 12) {
-        const std::uint16_t bits = readLe16(dib, 10);
+        width = readLe16(dib, 4);
+        rows = readLe16(dib, 6);
+        bits = readLe16(dib, 10);
         paletteBytes = bits <= 8 ? (std::uint64_t{1} << bits) * 3 : 0;
     } else if (infoSize >= 40 && dib.size() >= 40) {
-        const std::uint16_t bits = readLe16(dib, 14);
+        width = static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(
+            static_cast<std::int32_t>(readLe32(dib, 4)))));
+        rows = static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(
+            static_cast<std::int32_t>(readLe32(dib, 8)))));
+        bits = readLe16(dib, 14);
         const std::uint32_t compression = readLe32(dib, 16);
+        uncompressed = compression == 0 || compression == 3 || compression == 6;
         const std::uint32_t used = readLe32(dib, 32);
         const std::uint64_t entries =
             used ? std::min<std::uint64_t>(used, 256) : (bits <= 8 ? std::uint64_t{1} << bits : 0);
@@ -88,6 +99,13 @@ QByteArray bmpFromDib(std::string_view dib)
     const std::uint64_t offset = 14 + std::uint64_t{infoSize} + masks + paletteBytes;
     const std::uint64_t total = 14 + dib.size();
     if (offset > total || total > 0xFFFFFFFFu)
+        return {};
+    // Uncompressed rows must all be there, each padded to 4 bytes: a header
+    // that claims more than the data holds is refused before the reader
+    // allocates the picture it claims.
+    const std::uint64_t stride = (width * bits + 31) / 32 * 4;
+    if (uncompressed && (bits == 0 || bits > 64 || width > 0xFFFFFFu || rows > 0xFFFFFFu ||
+                         total - offset < stride * rows))
         return {};
     QByteArray bmp(14, '\0');
     bmp[0] = 'B';
