@@ -214,6 +214,7 @@ constexpr std::array Words = std::to_array<WordInfo>({
     {"sect", K::Action, W::Section},
     {"shading", K::Property, W::ParaShading},
     {"shp", K::Destination, W::Shape},
+    {"shpgrp", K::Destination, W::ShapeGroup},
     {"shpinst", K::Destination, W::ShapeInstructions},
     {"shppict", K::Destination, W::ShapePicture},
     {"shprslt", K::Destination, W::ShapeResult},

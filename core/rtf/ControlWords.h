@@ -29,6 +29,7 @@ enum class Word : std::uint16_t
     ShapePicture,      // \shppict: Word's preferred picture
     NonShapePicture,   // \nonshppict: the same picture for older readers
     Shape,             // \shp
+    ShapeGroup,        // \shpgrp: shapes drawn together
     ShapeInstructions, // \shpinst: the shape's properties
     ShapeText,         // \shptxt: a text box's text
     ShapeResult,       // \shprslt: the shape drawn for older readers

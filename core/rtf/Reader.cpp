@@ -86,6 +86,7 @@ struct GroupState
     bool endsFootnote = false; // the group holds a footnote's text
     int unicodeSkip = 1;       // \ucN: fallback characters after each \uN
     PictureUse pictureUse = PictureUse::Inline;
+    bool inShapeGroup = false;
     CharFormat chars;
     ParaFormat para;
 };
@@ -570,6 +571,7 @@ void Reader::destinationWord(Word word)
     case Word::ShapePicture:
     case Word::NonShapePicture:
     case Word::Shape:
+    case Word::ShapeGroup:
     case Word::ShapeInstructions:
     case Word::ShapeText:
     case Word::ShapeResult:
@@ -1481,8 +1483,15 @@ void Reader::shapeDestination(Word word)
         }
         break;
     case Word::Shape:
-        m_shapeHasContent = false;
-        m_preferredPicture = NoIndex;
+    case Word::ShapeGroup:
+        // The shapes of a group share one result: what any of them shows
+        // makes it unneeded.
+        if (!s.inShapeGroup) {
+            m_shapeHasContent = false;
+            m_preferredPicture = NoIndex;
+        }
+        if (word == Word::ShapeGroup)
+            s.inShapeGroup = true;
         break;
     case Word::ShapeInstructions:
         if (shown)

@@ -134,6 +134,12 @@ void TestRtfPictures::shapes_data()
         << QByteArray("{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}}"
                       "{\\shprslt\\par\\pard{\\pict\\wmetafile8 03}text}}")
         << "P\n" + anchor0 + "G0 wmf mm8 shown0x0 bytes1\n";
+    QTest::newRow("a group's shapes shown, the group's result not")
+        << QByteArray("{\\shpgrp{\\*\\shpinst{\\sp{\\sn groupLeft}{\\sv 0}}}"
+                      "{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv{\\pict\\pngblip 01}}}}}"
+                      "{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}}}"
+                      "{\\shprslt{\\pict\\wmetafile8 02}}}")
+        << "P\n" + anchor0 + "G0 png shown0x0 bytes1\n";
     QTest::newRow("pictures in skipped destinations are dropped")
         << QByteArray("{\\header{\\pict\\pngblip 01}}{\\*\\unknown{\\pict\\pngblip 01}}x")
         << "P\n  \"x\"\n";
