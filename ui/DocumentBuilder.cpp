@@ -146,7 +146,12 @@ private:
                 m_grid.edges.push_back(e);
         if (m_grid.edges.size() - 1 > MaxGridColumns || m_grid.edges.size() < 2) {
             m_grid.edges.clear();
-            m_grid.columns = static_cast<int>(std::max<std::size_t>(widest, 1));
+            // Past the limit the columns are the cells of the widest row, but
+            // no more than the limit either: a row of a hundred thousand cells
+            // would make a table Qt lays out for minutes. The cells past it
+            // join the row's last one.
+            m_grid.columns = static_cast<int>(
+                std::clamp<std::size_t>(widest, 1, static_cast<std::size_t>(MaxGridColumns)));
         } else {
             m_grid.columns = static_cast<int>(m_grid.edges.size() - 1);
         }
