@@ -369,14 +369,20 @@ private:
         }
         QTextTable* table = cursor.insertTable(grid.rows, grid.columns, format);
         ++m_tableDepth;
+        // Sorted by the cell they join, the overflow is taken in one pass: a
+        // row with thousands of cells too many must not cost a pass for each.
+        std::stable_sort(grid.overflow.begin(), grid.overflow.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::size_t nextOverflow = 0;
         for (std::size_t i = 0; i < grid.cells.size(); ++i) {
             const PlacedCell& p = grid.cells[i];
             QTextCursor inside = table->cellAt(p.row, p.column).firstCursorPosition();
             bool cellFirst = true;
             blocks(p.cell->blocks, inside, cellFirst);
-            for (const auto& [owner, extra] : grid.overflow)
-                if (owner == static_cast<int>(i))
-                    blocks(extra->blocks, inside, cellFirst);
+            for (; nextOverflow < grid.overflow.size() &&
+                   grid.overflow[nextOverflow].first == static_cast<int>(i);
+                 ++nextOverflow)
+                blocks(grid.overflow[nextOverflow].second->blocks, inside, cellFirst);
         }
         // A cell keeps its format, spans included, on the mark that begins its
         // first block, which that block's character format would overwrite:
