@@ -13,6 +13,8 @@
 #                first row white on its left half, the second black
 #   drawing.wmf  a framed blue ellipse under a red triangle, 4 x 3 cm, by Draw
 #   drawing.emf  the same as an enhanced metafile
+#   text.wmf     "Герой" in red over "Hero 42" in blue, 6 x 3 cm, by Draw
+#   text.emf     the same as an enhanced metafile
 #   writer.rtf   Writer's RTF of a line of text with the icon and the photo
 #                in it (each as \shppict with a \nonshppict metafile)
 set -euo pipefail
@@ -40,9 +42,18 @@ cat > "$tmp/drawing.svg" <<'EOF'
 <polygon points="60,260 200,40 340,260" fill="none" stroke="#c02020" stroke-width="10"/>
 </svg>
 EOF
-(cd "$tmp" && soffice --headless --convert-to wmf drawing.svg >/dev/null 2>&1 \
-    && soffice --headless --convert-to emf drawing.svg >/dev/null 2>&1)
-cp "$tmp/drawing.wmf" "$tmp/drawing.emf" "$out/"
+cat > "$tmp/text.svg" <<'EOF'
+<svg xmlns="http://www.w3.org/2000/svg" width="6cm" height="3cm" viewBox="0 0 600 300">
+<rect x="0" y="0" width="600" height="300" fill="#ffffff" stroke="#000000" stroke-width="4"/>
+<text x="30" y="120" font-family="DejaVu Sans" font-size="80" fill="#c00000">Герой</text>
+<text x="30" y="250" font-family="DejaVu Sans" font-size="60" fill="#0000c0">Hero 42</text>
+</svg>
+EOF
+for f in drawing text; do
+    (cd "$tmp" && soffice --headless --convert-to wmf $f.svg >/dev/null 2>&1 \
+        && soffice --headless --convert-to emf $f.svg >/dev/null 2>&1)
+    cp "$tmp/$f.wmf" "$tmp/$f.emf" "$out/"
+done
 
 cp "$out/icon.png" "$out/photo.jpg" "$tmp/"
 cat > "$tmp/writer.html" <<'EOF'

@@ -134,6 +134,8 @@ class TestPictures : public QObject
 private slots:
     void decodesEachKind_data();
     void decodesEachKind();
+    void metafileText_data();
+    void metafileText();
     void wordProcessorDocument();
     void fallbackStandsInForABrokenPicture();
     void placeholders_data();
@@ -203,6 +205,39 @@ void TestPictures::decodesEachKind()
     QCOMPARE(image.size(), size);
     QVERIFY2(near(image.pixel(at), color),
              qPrintable(QColor(image.pixel(at)).name() + " is not " + color.name()));
+}
+
+// Text in metafiles: the red word above, the blue line below, each in its
+// half of the picture, as LibreOffice placed them.
+void TestPictures::metafileText_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("wmf, code page 1251 text") << PictureKind::Metafile << "text.wmf";
+    QTest::newRow("emf, UTF-16 text") << PictureKind::Emf << "text.emf";
+}
+
+void TestPictures::metafileText()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(QString, file);
+    std::string data = fixture(file);
+    if (kind == PictureKind::Metafile)
+        data = withoutPlaceableHeader(data);
+    PictureDecoder decoder;
+    const QImage image = decoder.decode(pictureOf(kind, data), QSize(240, 120));
+    QVERIFY(!image.isNull());
+    int red[2] = {0, 0};
+    int blue[2] = {0, 0};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            red[y >= 60] += near(p, QColor(0xc0, 0, 0), 60);
+            blue[y >= 60] += near(p, QColor(0, 0, 0xc0), 60);
+        }
+    QVERIFY2(red[0] > 100 && red[1] == 0, qPrintable(QString("red %1 %2").arg(red[0]).arg(red[1])));
+    QVERIFY2(blue[1] > 100 && blue[0] == 0,
+             qPrintable(QString("blue %1 %2").arg(blue[0]).arg(blue[1])));
 }
 
 // Writer's RTF: each picture at its goal size, the preferred PNG and JPEG
