@@ -314,7 +314,7 @@ private:
 ReadStatus Reader::run()
 {
     ReadStatus status;
-    while (true) {
+    while (m_doc.paragraphs.size() < MaxParagraphs) {
         if (state().destination == Destination::Skip) {
             if (!skipDestination(status))
                 break;

@@ -13,6 +13,13 @@ namespace core::rtf {
 // bounds the reader's stack of group states.
 inline constexpr std::size_t MaxGroupDepth = 1024;
 
+// A document holds at most this many paragraphs; the read ends there and the
+// rest is not shown. The longest guide has a few thousand and a 50 MB one some
+// 130000, but "\par" is four bytes: a file of nothing else would ask the view
+// for tens of millions of blocks, at half a kilobyte each, and exhaust memory
+// before it was ever shown. A million still lays out in seconds.
+inline constexpr std::size_t MaxParagraphs = 1'000'000;
+
 enum class ReadCode
 {
     Ok,             // read to its end, or to where it stops early with groups left open

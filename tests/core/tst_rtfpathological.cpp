@@ -61,6 +61,10 @@ void TestRtfPathological::hostile_data()
     QTest::newRow("ten million control words, known and unknown")
         << head + QByteArray("\\b\\zz ").repeated(5'000'000) + "bold\\par}" << ReadCode::Ok << Shown::Rtf
         << "bold\n";
+    QTest::newRow("more paragraphs than a document may hold")
+        << head + QByteArray("x\\par ").repeated(int(core::rtf::MaxParagraphs) + 10) + "}"
+        << ReadCode::Ok << Shown::Rtf
+        << QString("x\n").repeated(int(core::rtf::MaxParagraphs));
     QTest::newRow("a control word of a million letters")
         << head + "\\" + QByteArray(1'000'000, 'a') + "1 x\\par}" << ReadCode::Ok << Shown::Rtf
         << "x\n";
