@@ -1533,6 +1533,11 @@ void Reader::shapeDestination(Word word)
 void Reader::finishPicture()
 {
     m_pictureOpen = false;
+    // Hidden text (\v) hides its pictures too.
+    if (state().hidden) {
+        m_picture.finish();
+        return;
+    }
     const PictureUse use = state().pictureUse;
     const auto index = static_cast<int>(m_doc.pictures.size());
     m_doc.pictures.push_back(m_picture.finish());

@@ -140,6 +140,9 @@ void TestRtfPictures::shapes_data()
                       "{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}}}"
                       "{\\shprslt{\\pict\\wmetafile8 02}}}")
         << "P\n" + anchor0 + "G0 png shown0x0 bytes1\n";
+    QTest::newRow("hidden text hides its pictures")
+        << QByteArray("{\\v x{\\pict\\pngblip 01}}{\\pict\\pngblip 02}")
+        << "P\n" + anchor0 + "G0 png shown0x0 bytes1\n";
     QTest::newRow("pictures in skipped destinations are dropped")
         << QByteArray("{\\header{\\pict\\pngblip 01}}{\\*\\unknown{\\pict\\pngblip 01}}x")
         << "P\n  \"x\"\n";
