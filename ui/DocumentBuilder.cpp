@@ -120,9 +120,14 @@ public:
 private:
     static Twips rightEdge(const RowFormat& f, std::size_t i, Twips previous)
     {
-        // Cells without a \cellx of their own get an inch each.
-        const Twips edge = i < f.cells.size() ? f.cells[i].edge : previous + 1440;
-        return std::max(edge, previous + 15);
+        // Cells without a \cellx of their own get an inch each. A row of
+        // millions of such cells would count past any width: edges stop at a
+        // bound far beyond any page.
+        constexpr std::int64_t MaxEdge = std::int64_t{1} << 30;
+        const std::int64_t edge =
+            i < f.cells.size() ? f.cells[i].edge : std::int64_t{previous} + 1440;
+        return static_cast<Twips>(std::clamp<std::int64_t>(
+            std::max<std::int64_t>(edge, std::int64_t{previous} + 15), -MaxEdge, MaxEdge));
     }
 
     void collectEdges()
@@ -184,10 +189,16 @@ private:
                                   start < m_grid.columns &&
                                   owner[static_cast<std::size_t>(start)] >= 0;
             if (mergesLeft) {
+                // The span grows only over columns no cell above reaches into:
+                // Qt's merged cells must not overlap.
                 PlacedCell& p = m_grid.cells[static_cast<std::size_t>(last)];
-                p.columnSpan = std::min(end, m_grid.columns) - p.column;
-                mark(rowOwner, p.column, end, last);
-                next = end;
+                int reach = p.column + p.columnSpan;
+                while (reach < std::min(end, m_grid.columns) &&
+                       coveredTo[static_cast<std::size_t>(reach)] < r)
+                    ++reach;
+                p.columnSpan = reach - p.column;
+                mark(rowOwner, p.column, reach, last);
+                next = std::max(next, reach);
                 continue;
             }
             if (mergesUp) {
@@ -352,14 +363,14 @@ private:
             // A table wider than the view (a page is wider than the viewer)
             // keeps its columns' proportions at the view's width rather than
             // running off its right edge; tables inside cells keep their sizes.
-            const Twips total = grid.edges.back() - grid.edges.front();
+            const std::int64_t total = std::int64_t{grid.edges.back()} - grid.edges.front();
             const bool fit = m_tableDepth == 0 && m_textWidth > 0 &&
-                             pixelsFromTwips(total) + format.leftMargin() > m_textWidth;
+                             total / 15.0 + format.leftMargin() > m_textWidth;
             QList<QTextLength> widths;
             for (std::size_t i = 0; i + 1 < grid.edges.size(); ++i) {
-                const Twips w = grid.edges[i + 1] - grid.edges[i];
+                const std::int64_t w = std::int64_t{grid.edges[i + 1]} - grid.edges[i];
                 widths.append(fit ? QTextLength(QTextLength::PercentageLength, 100.0 * w / total)
-                                  : QTextLength(QTextLength::FixedLength, pixelsFromTwips(w)));
+                                  : QTextLength(QTextLength::FixedLength, std::round(w / 15.0)));
             }
             format.setColumnWidthConstraints(widths);
             if (fit) {

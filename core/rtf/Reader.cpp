@@ -139,6 +139,12 @@ struct ParaFormatHash
     }
 };
 
+// Paragraph and character styles number themselves apart.
+std::int64_t styleKey(int number, bool character)
+{
+    return std::int64_t{number} * 2 + (character ? 1 : 0);
+}
+
 bool isAscii(std::string_view bytes)
 {
     for (const char c : bytes)
@@ -287,7 +293,7 @@ private:
     std::size_t m_styleDepth = 0;
     Style m_style;
     std::vector<Style> m_styles;
-    std::unordered_map<int, std::size_t> m_styleIndex; // number * 2 + character
+    std::unordered_map<std::int64_t, std::size_t> m_styleIndex; // by styleKey()
 
     std::string m_fieldInstruction;
 
@@ -746,7 +752,8 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         break;
     // \expnd counts quarter points, 5 twips each.
     case Word::Expand:
-        c.spacing = clampLength(p / 4 * 20 + p % 4 * 5);
+        c.spacing = clampLength(static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(std::int64_t{p} * 5, -MaxLength, MaxLength)));
         break;
     case Word::ExpandTwips:
         c.spacing = clampLength(p);
@@ -1415,8 +1422,7 @@ void Reader::finishStyle()
     if (!m_style.hasOutline && !m_style.character && startsWithIgnoringCase(name, "heading ") &&
         name.size() == 9 && name[8] >= '1' && name[8] <= '9')
         m_style.words.push_back(StyleWord{Word::OutlineLevel, true, name[8] - '1'});
-    const int key = m_style.number * 2 + (m_style.character ? 1 : 0);
-    m_styleIndex[key] = m_styles.size();
+    m_styleIndex[styleKey(m_style.number, m_style.character)] = m_styles.size();
     m_styles.push_back(std::move(m_style));
     m_style = Style{};
 }
@@ -1429,7 +1435,7 @@ void Reader::applyStyle(int number, bool character)
     int length = 0;
     int next = number;
     while (length < MaxStyleChain && next != NoIndex) {
-        const auto it = m_styleIndex.find(next * 2 + (character ? 1 : 0));
+        const auto it = m_styleIndex.find(styleKey(next, character));
         if (it == m_styleIndex.end())
             break;
         const Style& style = m_styles[it->second];

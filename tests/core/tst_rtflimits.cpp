@@ -52,6 +52,10 @@ void TestRtfLimits::inputs_data()
         << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"") + QByteArray(1'000'000, 'a') +
                "\"}{\\fldrslt x}}}"
         << ReadCode::Ok << "x\n";
+    QTest::newRow("style numbers at the ends of the range")
+        << QByteArray("{\\rtf1{\\stylesheet{\\s2147483647\\b A;}{\\*\\cs-2147483648\\i B;}}"
+                      "\\s2147483647\\cs-2147483648 x}")
+        << ReadCode::Ok << "x\n";
     QTest::newRow("a style based on itself")
         << QByteArray("{\\rtf1{\\stylesheet{\\s1\\sbasedon1\\b A;}}\\s1 x}") << ReadCode::Ok
         << "x\n";
