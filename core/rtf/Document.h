@@ -175,10 +175,13 @@ enum class BlockKind : std::uint8_t
     Table
 };
 
-// Tables nest at most this deep (\itapN is clamped to it). Word stops far
-// earlier; the bound keeps what walks the model, whose depth follows the
-// tables' nesting, within a small fixed depth.
-inline constexpr int MaxTableDepth = 32;
+// Tables nest at most this deep (\itapN is clamped to it; deeper text stays in
+// the deepest table). Guides nest two or three deep. Qt lays a nested table
+// out again on each pass over the table around it, so every level costs about
+// twice the one above: a page of tables nested eight deep takes seconds to lay
+// out, four deep about as long as plain tables. The bound also keeps what
+// walks the model, whose depth follows the tables', within a small depth.
+inline constexpr int MaxTableDepth = 4;
 
 // A block of text: an index into the document's list of its kind, so tables
 // hold blocks of their own without the model nesting objects.
