@@ -41,6 +41,8 @@ private slots:
     void hostile();
     void cutAtEveryByte_data();
     void cutAtEveryByte();
+    void fuzzerFinds_data();
+    void fuzzerFinds();
 };
 
 void TestRtfPathological::hostile_data()
@@ -196,6 +198,27 @@ void TestRtfPathological::cutAtEveryByte()
                                      .arg(q(doc.paragraphs[i].text))));
         }
     }
+}
+
+// Inputs the fuzzer found faults with, kept as fixtures (they seed it too).
+void TestRtfPathological::fuzzerFinds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("model");
+    // Style numbers at the ends of the int range, as the style's own number
+    // and as the one it is based on: the lookup key overflowed.
+    QTest::newRow("style numbers overflow their key")
+        << "crash-style-number-overflow.rtf"
+        << "P\n  \"x\" b\nP\n  \"y\" b i\nP\n  \"z\" b i\n";
+}
+
+void TestRtfPathological::fuzzerFinds()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, model);
+    Document doc;
+    QCOMPARE(readRtf(view(fixture(qPrintable(name))), doc).code, ReadCode::Ok);
+    QCOMPARE(q(core::rtf::dumpDocument(doc)), model);
 }
 
 QTEST_APPLESS_MAIN(TestRtfPathological)
