@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -20,21 +21,49 @@ void check(bool condition)
         std::abort();
 }
 
+bool inRange(int index, std::size_t size)
+{
+    return index == core::rtf::NoIndex || (index >= 0 && static_cast<std::size_t>(index) < size);
+}
+
+void checkBlocks(const core::rtf::Document& doc, const std::vector<core::rtf::Block>& blocks,
+                 int depth)
+{
+    check(depth <= core::rtf::MaxTableDepth + 1);
+    for (const auto& block : blocks) {
+        switch (block.kind) {
+        case core::rtf::BlockKind::Paragraph:
+            check(block.index < doc.paragraphs.size());
+            break;
+        case core::rtf::BlockKind::Table:
+            check(block.index < doc.tables.size());
+            for (const auto& row : doc.tables[block.index].rows)
+                for (const auto& cell : row.cells)
+                    checkBlocks(doc, cell.blocks, depth + 1);
+            break;
+        }
+    }
+}
+
 void checkModel(const core::rtf::Document& doc)
 {
     for (const auto& para : doc.paragraphs) {
         check(core::isValidUtf8(para.text));
+        check(para.format < doc.paraFormats.size() || doc.paraFormats.empty());
         std::uint32_t last = 0;
         for (const auto& run : para.runs) {
             check(run.begin <= run.end);
             check(run.end <= para.text.size());
             check(run.begin >= last);
             last = run.end;
+            check(run.format < doc.charFormats.size());
+            const auto& format = doc.charFormats[run.format];
+            check(inRange(format.link, doc.links.size()));
+            check(inRange(format.picture, doc.pictures.size()));
         }
     }
-    for (const auto& block : doc.body)
-        if (block.kind == core::rtf::BlockKind::Paragraph)
-            check(block.index < doc.paragraphs.size());
+    checkBlocks(doc, doc.body, 0);
+    checkBlocks(doc, doc.footnotes, 0);
 }
 
 } // namespace
