@@ -206,13 +206,6 @@ std::string hyperlinkTarget(std::string_view instruction)
     return url;
 }
 
-// Paragraph and character styles number apart; any int is a style number, so
-// the key is wider than one.
-std::int64_t styleKey(int number, bool character)
-{
-    return std::int64_t{number} * 2 + (character ? 1 : 0);
-}
-
 class Reader
 {
 public:
