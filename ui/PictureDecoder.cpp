@@ -229,6 +229,9 @@ bool PictureDecoder::takePixels(QSize size)
 
 QImage PictureDecoder::decode(const Picture& picture, QSize shown)
 {
+    if (m_tried >= MaxDocumentPictures)
+        return {};
+    ++m_tried;
     const qint64 before = m_pixels;
     QImage image = decodeCounted(picture, shown);
     // A picture that could not be decoded keeps no pixels: they go back.
@@ -307,6 +310,13 @@ DocumentPictures::DocumentPictures(const core::rtf::Document& doc, QTextDocument
 
 namespace {
 
+// Metafiles are drawn at the size they are shown at; bitmaps decode at their
+// own and are scaled.
+bool isDrawnAtSize(PictureKind kind)
+{
+    return kind == PictureKind::Metafile || kind == PictureKind::Emf;
+}
+
 // The size to show: the document's where it gives one, otherwise the data's
 // own at one pixel a pixel, one side from the other where only one is known.
 QSize shownPixels(const Picture& p, QSize own)
@@ -360,15 +370,34 @@ QImage cropped(const QImage& image, const Picture& p)
 
 } // namespace
 
-const DocumentPictures::Decoded& DocumentPictures::decodedFor(const Picture& picture, QSize shown)
+QByteArray DocumentPictures::dataKey(const Picture& picture)
 {
-    const bool drawnAtSize =
-        picture.kind == PictureKind::Metafile || picture.kind == PictureKind::Emf;
-    QByteArray key = QByteArray::number(static_cast<int>(picture.kind)) + ':' +
-                     QByteArray::number(qsizetype(picture.data.size())) + ':' +
-                     QByteArray::number(qHash(QByteArrayView(picture.data.data(),
-                                                            qsizetype(picture.data.size()))));
-    if (drawnAtSize)
+    // A 64-bit hash with the kind and the length: two different pictures of
+    // one document that agree in all three are not to be expected.
+    return QByteArray::number(static_cast<int>(picture.kind)) + ':' +
+           QByteArray::number(qsizetype(picture.data.size())) + ':' +
+           QByteArray::number(
+               qHash(QByteArrayView(picture.data.data(), qsizetype(picture.data.size()))));
+}
+
+// The data's own size, read from its header once for all its uses: a document
+// may show one icon a thousand times.
+QSize DocumentPictures::ownSizeFor(const Picture& picture, const QByteArray& key)
+{
+    if (const auto it = m_ownSizes.constFind(key); it != m_ownSizes.constEnd())
+        return *it;
+    const QSize own = isDrawnAtSize(picture.kind) ? metafileSize(picture.kind, picture.data)
+                                                  : headerSize(picture.kind, picture.data);
+    m_ownSizes.insert(key, own);
+    return own;
+}
+
+const DocumentPictures::Decoded& DocumentPictures::decodedFor(const Picture& picture,
+                                                              const QByteArray& dataKey,
+                                                              QSize shown)
+{
+    QByteArray key = dataKey;
+    if (isDrawnAtSize(picture.kind))
         key += ':' + QByteArray::number(shown.width()) + 'x' + QByteArray::number(shown.height());
     auto it = m_decoded.find(key);
     if (it == m_decoded.end())
@@ -382,10 +411,15 @@ QSize DocumentPictures::devicePixels(QSize size) const
                  std::max(1, static_cast<int>(std::lround(size.height() * m_pixelRatio))));
 }
 
+QString DocumentPictures::sizedKey(const QString& key, QSize size)
+{
+    return key + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
+           QString::number(size.height());
+}
+
 QString DocumentPictures::resourceFor(const QImage& image, QSize size, const QString& key)
 {
-    const QString sized = key + QLatin1Char('@') + QString::number(size.width()) +
-                          QLatin1Char('x') + QString::number(size.height());
+    const QString sized = sizedKey(key, size);
     if (const auto it = m_resources.constFind(sized); it != m_resources.constEnd())
         return *it;
     const QString name = QStringLiteral("picture:%1").arg(m_nextResource++);
@@ -419,28 +453,38 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
     for (const Picture* p : candidates) {
         if (!p)
             continue;
-        const bool drawnAtSize = p->kind == PictureKind::Metafile || p->kind == PictureKind::Emf;
-        QSize want = shownPixels(*p, drawnAtSize ? metafileSize(p->kind, p->data)
-                                                 : headerSize(p->kind, p->data));
+        const QByteArray dk = dataKey(*p);
+        QSize want = shownPixels(*p, ownSizeFor(*p, dk));
         if (want.isEmpty())
             want = QSize(UnknownSide, UnknownSide);
         want = fittedTo(want, m_maxWidth);
         if (size.isEmpty())
             size = want;
-        const Decoded& d = decodedFor(*p, devicePixels(want));
+        const Decoded& d = decodedFor(*p, dk, devicePixels(want));
         if (!d.image.isNull()) {
-            image = drawnAtSize ? d.image : cropped(d.image, *p);
+            const bool whole = isDrawnAtSize(p->kind);
+            image = whole ? d.image : cropped(d.image, *p);
             size = want;
-            key = QString::number(qHash(QByteArrayView(p->data.data(), qsizetype(p->data.size())))) +
-                  QLatin1Char(':') + QString::number(qsizetype(p->data.size()));
+            key = QString::fromLatin1(dk);
+            if (!whole)
+                key += QStringLiteral(":crop%1,%2,%3,%4")
+                           .arg(p->cropLeft)
+                           .arg(p->cropTop)
+                           .arg(p->cropRight)
+                           .arg(p->cropBottom);
             break;
         }
     }
     if (image.isNull()) {
-        image = placeholderImage(size);
+        // Placeholders of one size are one resource, drawn once.
         key = QStringLiteral("placeholder");
+        const auto it = m_resources.constFind(sizedKey(key, size));
+        format.setName(it != m_resources.constEnd()
+                           ? *it
+                           : resourceFor(placeholderImage(size), size, key));
+    } else {
+        format.setName(resourceFor(image, size, key));
     }
-    format.setName(resourceFor(image, size, key));
     format.setWidth(size.width());
     format.setHeight(size.height());
     return format;

@@ -22,6 +22,12 @@ inline constexpr qint64 MaxPicturePixels = 16'000'000;
 // million at most.
 inline constexpr qint64 MaxDocumentPixels = 64'000'000;
 
+// A document has at most this many distinct pictures decoded; the rest are
+// shown as placeholders. Guides hold a few hundred; each decode costs tens of
+// microseconds at least, so a document of a million tiny pictures would
+// otherwise hold the view for minutes.
+inline constexpr int MaxDocumentPictures = 10'000;
+
 // Lengths in twips turned into the view's pixels, 96 per inch: 15 twips each,
 // rounded to the nearest pixel, and at least one pixel for any non-zero length.
 int pixelsFromPictureTwips(std::int32_t twips);
@@ -45,12 +51,14 @@ public:
     QImage decode(const core::rtf::Picture& picture, QSize shown);
 
     qint64 pixelsDecoded() const { return m_pixels; }
+    int picturesTried() const { return m_tried; }
 
 private:
     bool takePixels(QSize size);
     QImage decodeCounted(const core::rtf::Picture& picture, QSize shown);
 
     qint64 m_pixels = 0;
+    int m_tried = 0;
 };
 
 // A box of the picture's size that stands where a picture could not be shown.
@@ -77,8 +85,12 @@ private:
     {
         QImage image; // null: the data could not be decoded
     };
-    const Decoded& decodedFor(const core::rtf::Picture& picture, QSize shown);
+    static QByteArray dataKey(const core::rtf::Picture& picture);
+    QSize ownSizeFor(const core::rtf::Picture& picture, const QByteArray& key);
+    const Decoded& decodedFor(const core::rtf::Picture& picture, const QByteArray& dataKey,
+                              QSize shown);
     QString resourceFor(const QImage& image, QSize size, const QString& key);
+    static QString sizedKey(const QString& key, QSize size);
     QSize devicePixels(QSize size) const;
 
     const core::rtf::Document& m_doc;
@@ -87,6 +99,7 @@ private:
     qreal m_pixelRatio;
     PictureDecoder m_decoder;
     QHash<QByteArray, Decoded> m_decoded;     // by the data's digest
+    QHash<QByteArray, QSize> m_ownSizes;      // by the data's digest
     QHash<QString, QString> m_resources;      // (digest, size) -> resource name
     int m_nextResource = 0;
 };

@@ -11,6 +11,8 @@
 //    its shown size, and the smooth scaling to that size.
 // 4. The metafile player: the tests' WMF and EMF, both made by LibreOffice,
 //    each drawn at 160 x 120 pixels.
+// 5. A hostile guide of 300,000 pictures that cannot be decoded, 12.6 MB:
+//    click to laid out, once.
 //
 // Usage: bench_pictures [runs]   (default 20; the median and the best are printed)
 
@@ -200,6 +202,21 @@ int main(int argc, char** argv)
                 best(layout));
     std::printf("decoding and scaling alone      %8.1f (%6.1f)  %d pictures, %.1f Mpixels\n",
                 median(decode), best(decode), pictures, static_cast<double>(pixels) / 1e6);
+
+    {
+        std::string broken = "{\\rtf1\\ansi ";
+        for (int i = 0; i < 300'000; ++i)
+            broken += "{\\pict\\pngblip\\picwgoal150\\pichgoal150 00}";
+        broken += "\\par}";
+        const std::string brokenPath = dir.filePath(QStringLiteral("broken.GCF")).toStdString();
+        std::ofstream(brokenPath, std::ios::binary) << broken;
+        QElapsedTimer t;
+        t.start();
+        view.loadFromFile(brokenPath);
+        view.document()->size();
+        std::printf("300000 broken pictures (%.1f MB), click to laid out %8.1f ms\n",
+                    static_cast<double>(broken.size()) / 1e6, msSince(t));
+    }
 
     for (const char* name : {"drawing.wmf", "drawing.emf"}) {
         QFile f(QStringLiteral(GUIDE_TEST_DATA "/pictures/") + QLatin1String(name));

@@ -148,6 +148,7 @@ private slots:
     void widePicturesFitTheView();
     void scaledScreensGetDevicePixels();
     void documentPixelCap();
+    void documentPictureCap();
 };
 
 // Each fixture decoded or drawn at 48 x 36 pixels (the metafiles) or its own
@@ -499,6 +500,16 @@ void TestPictures::documentPixelCap()
     QCOMPARE(decoder.pixelsDecoded(), fit * each);
     QVERIFY(decoder.decode(emf, QSize(2112, 2112)).isNull());
     QVERIFY(!decoder.decode(emf, QSize(16, 16)).isNull());
+}
+
+void TestPictures::documentPictureCap()
+{
+    const Picture icon = pictureOf(PictureKind::Dib, fixture("icon.dib"));
+    PictureDecoder decoder;
+    for (int i = 0; i < MaxDocumentPictures; ++i)
+        QVERIFY(!decoder.decode(icon, {}).isNull());
+    QVERIFY(decoder.decode(icon, {}).isNull());
+    QCOMPARE(decoder.picturesTried(), MaxDocumentPictures);
 }
 
 QTEST_MAIN(TestPictures)
