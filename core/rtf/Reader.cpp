@@ -1261,11 +1261,19 @@ void Reader::addUnicode(std::int32_t value)
     }
     auto cp = static_cast<char32_t>(v);
     // Symbol fonts written as Unicode land in the private area at U+F0xx.
+    // Some writers (LibreOffice in list markers) put those codes in a text
+    // font; then the glyph is looked for in Wingdings, then in Symbol, since
+    // no text font draws them.
     if (cp >= 0xF020 && cp <= 0xF0FF) {
-        if (const Font* font = currentFont(); font && font->symbol != SymbolFont::None) {
-            if (const char32_t mapped = symbolToUnicode(font->symbol, cp & 0xFF))
-                cp = mapped;
-        }
+        const Font* font = currentFont();
+        const auto byte = static_cast<unsigned char>(cp & 0xFF);
+        char32_t mapped = 0;
+        if (font && font->symbol != SymbolFont::None)
+            mapped = symbolToUnicode(font->symbol, byte);
+        else if (!(mapped = symbolToUnicode(SymbolFont::Wingdings, byte)))
+            mapped = symbolToUnicode(SymbolFont::Symbol, byte);
+        if (mapped)
+            cp = mapped;
     }
     if (cp >= 0xD800 && cp <= 0xDBFF) {
         flushLoneSurrogate();
@@ -1397,8 +1405,9 @@ void Reader::finishFont()
         m_scratch.pop_back();
     m_font.name = m_scratch;
     m_font.codePage = m_font.codePage ? m_font.codePage : codePage;
-    if (m_font.charset == 2 || m_font.name == "Symbol")
-        m_font.symbol = symbolFontNamed(m_font.name);
+    // Symbol and Wingdings draw their own glyphs whatever charset a writer
+    // gives them (LibreOffice writes them with charset 0).
+    m_font.symbol = symbolFontNamed(m_font.name);
     const auto it = m_fontIndex.find(m_font.number);
     if (it != m_fontIndex.end()) {
         m_doc.fonts[it->second] = m_font;

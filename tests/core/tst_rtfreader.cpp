@@ -95,8 +95,7 @@ void TestRtfReader::model_data()
         << QByteArray("{\\rtf1\\uc4\\u1055{x}y\\par}") << "P\n  \"Пxy\"\n";
     QTest::newRow("uc is scoped to its group")
         << QByteArray("{\\rtf1{\\uc3 a}\\u1055?b\\par}") << "P\n  \"aПb\"\n";
-    QTest::newRow("negative unicode")
-        << QByteArray("{\\rtf1\\u-3913?\\par}") << "P\n  \"\xEF\x82\xB7\"\n";
+    QTest::newRow("negative unicode") << QByteArray("{\\rtf1\\u-200?\\par}") << "P\n  \"Ｘ\"\n";
     QTest::newRow("surrogate pair")
         << QByteArray("{\\rtf1\\u-10179?\\u-8704?\\par}") << "P\n  \"\xF0\x9F\x98\x80\"\n";
     QTest::newRow("lone surrogate and out of range")
@@ -199,6 +198,11 @@ void TestRtfReader::fidelity_data()
     QTest::newRow("symbol font through unicode")
         << QByteArray("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}\\f1\\u-3913?\\u-3914?\\par}")
         << "F1 \"Symbol\" charset2\nP\n  \"•∂\" f1\n";
+    QTest::newRow("symbol codes in a text font, as LibreOffice writes list markers")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset0 Times;}{\\f1\\fcharset0 Wingdings;}}"
+                      "\\f0\\u61623\\'3f\\u61607\\'3f\\u61473\\'3f\\f1\\'a7\\par}")
+        << "F0 \"Times\" charset0 cpg1252\nF1 \"Wingdings\" charset0 cpg1252\n"
+           "P\n  \"•▪!\" f0\n  \"▪\" f1\n";
     QTest::newRow("upr takes the unicode half")
         << QByteArray("{\\rtf1{\\upr{\\'cf\\'f0 ansi}{\\*\\ud{\\u1055?\\u1088?}}}\\par}")
         << "P\n  \"Пр\"\n";
