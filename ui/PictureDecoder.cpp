@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -444,6 +446,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
 
     QImage image;
     QSize size;
+    QSize full;
     QString key;
     // The preferred picture first, then the one that stands in for it.
     const Picture* candidates[2] = {&preferred, nullptr};
@@ -457,6 +460,9 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
         QSize want = shownPixels(*p, ownSizeFor(*p, dk));
         if (want.isEmpty())
             want = QSize(UnknownSide, UnknownSide);
+        if (full.isEmpty())
+            full = want;
+        const QSize unfitted = want;
         want = fittedTo(want, m_maxWidth);
         if (size.isEmpty())
             size = want;
@@ -465,6 +471,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
             const bool whole = isDrawnAtSize(p->kind);
             image = whole ? d.image : cropped(d.image, *p);
             size = want;
+            full = unfitted;
             key = QString::fromLatin1(dk);
             if (!whole)
                 key += QStringLiteral(":crop%1,%2,%3,%4")
@@ -487,5 +494,37 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
     }
     format.setWidth(size.width());
     format.setHeight(size.height());
+    format.setProperty(PictureWidthProperty, full.width());
+    format.setProperty(PictureHeightProperty, full.height());
     return format;
+}
+
+bool fitPictures(QTextDocument& doc, qreal maxWidth)
+{
+    QTextCursor cursor(&doc);
+    bool changed = false;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat f = fragment.charFormat().toImageFormat();
+            if (!f.isValid() || !f.hasProperty(PictureWidthProperty))
+                continue;
+            const QSize full(f.intProperty(PictureWidthProperty),
+                             f.intProperty(PictureHeightProperty));
+            const QSize fitted = fittedTo(full, maxWidth);
+            if (qRound(f.width()) == fitted.width() && qRound(f.height()) == fitted.height())
+                continue;
+            if (!changed)
+                cursor.beginEditBlock();
+            changed = true;
+            f.setWidth(fitted.width());
+            f.setHeight(fitted.height());
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(f);
+        }
+    }
+    if (changed)
+        cursor.endEditBlock();
+    return changed;
 }

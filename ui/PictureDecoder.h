@@ -61,6 +61,16 @@ private:
     int m_tried = 0;
 };
 
+// Each picture's image format keeps its shown size before fitting, so that a
+// view whose width changes can fit its pictures again.
+inline constexpr int PictureWidthProperty = QTextFormat::UserProperty + 0x70;
+inline constexpr int PictureHeightProperty = QTextFormat::UserProperty + 0x71;
+
+// Fits the document's pictures to `maxWidth` pixels again, each at its shown
+// size or narrower, keeping the aspect; returns whether any changed. A
+// picture's image keeps the pixels it was made with.
+bool fitPictures(QTextDocument& doc, qreal maxWidth);
+
 // A box of the picture's size that stands where a picture could not be shown.
 QImage placeholderImage(QSize size);
 

@@ -1,6 +1,7 @@
 #include "TRichEdit.h"
 
 #include "DocumentBuilder.h"
+#include "PictureDecoder.h"
 #include "core/GuideLoader.h"
 
 #include <QApplication>
@@ -39,6 +40,15 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
                             Qt::LinksAccessibleByMouse);
+}
+
+// Pictures wider than the text were fitted to the width the view had when
+// the guide was loaded; a view that changes width fits them again.
+void TRichEdit::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    if (QTextDocument* doc = document())
+        fitPictures(*doc, viewport()->width() - 2 * doc->documentMargin());
 }
 
 void TRichEdit::loadFromFile(const std::string& path)

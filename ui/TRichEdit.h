@@ -15,4 +15,7 @@ public:
     explicit TRichEdit(QWidget* parent = nullptr);
 
     void loadFromFile(const std::string& path);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };

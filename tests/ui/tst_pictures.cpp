@@ -2,11 +2,13 @@
 #include "ui/DocumentBuilder.h"
 #include "ui/Metafile.h"
 #include "ui/PictureDecoder.h"
+#include "ui/TRichEdit.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTemporaryDir>
 #include <QTextImageFormat>
 #include <QtTest>
 
@@ -146,6 +148,7 @@ private slots:
     void damagedDataDoesNoHarm();
     void sameDataDecodedOnce();
     void widePicturesFitTheView();
+    void viewResizeFitsPicturesAgain();
     void scaledScreensGetDevicePixels();
     void documentPixelCap();
     void documentPictureCap();
@@ -462,6 +465,33 @@ void TestPictures::widePicturesFitTheView()
     const QList<QTextImageFormat> images = imagesIn(doc);
     QCOMPARE(images.size(), 1);
     QCOMPARE(QSizeF(images[0].width(), images[0].height()), QSizeF(300, 100));
+}
+
+// A picture 600 pixels wide in a view that shrinks, then grows past it.
+void TestPictures::viewResizeFitsPicturesAgain()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.GCF"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1 {\\pict\\pngblip\\picwgoal9000\\pichgoal3000 " +
+            QByteArray::fromStdString(fixture("icon.png")).toHex() + "}\\par}");
+    f.close();
+
+    TRichEdit view;
+    view.resize(400, 300);
+    view.show();
+    view.loadFromFile(path.toStdString());
+    const auto shownWidth = [&view] {
+        const QList<QTextImageFormat> images = imagesIn(*view.document());
+        return images.size() == 1 ? images[0].width() : -1.0;
+    };
+    const qreal margins = 2 * view.document()->documentMargin();
+    QCOMPARE(shownWidth(), view.viewport()->width() - margins);
+    view.resize(250, 300);
+    QCOMPARE(shownWidth(), view.viewport()->width() - margins);
+    view.resize(900, 300);
+    QCOMPARE(shownWidth(), 600.0);
 }
 
 // On a screen that scales by 2 the layout keeps the shown size, and the image
