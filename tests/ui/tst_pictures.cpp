@@ -146,6 +146,7 @@ private slots:
     void hostileHeadersAreRefusedUnread();
     void damagedDataDoesNoHarm_data();
     void damagedDataDoesNoHarm();
+    void cropShowsPartOfThePicture();
     void sameDataDecodedOnce();
     void widePicturesFitTheView();
     void viewResizeFitsPicturesAgain();
@@ -434,6 +435,23 @@ void TestPictures::damagedDataDoesNoHarm()
     const QList<QTextImageFormat> images = imagesIn(doc);
     QCOMPARE(images.size(), 1);
     QCOMPARE(resourceOf(doc, images[0]).size(), QSize(48, 48));
+}
+
+// The left half cropped away: what shows begins at the icon's middle, where
+// its red bar is, and the shown width is the half left.
+void TestPictures::cropShowsPartOfThePicture()
+{
+    Picture icon = pictureOf(PictureKind::Png, fixture("icon.png"), 720, 720);
+    icon.cropLeft = 360;
+    Document model = documentWith({icon});
+    QTextDocument doc;
+    buildDocument(model, doc);
+    const QList<QTextImageFormat> images = imagesIn(doc);
+    QCOMPARE(images.size(), 1);
+    const QImage shown = resourceOf(doc, images[0]);
+    QCOMPARE(shown.size(), QSize(24, 48));
+    QVERIFY(near(shown.pixel(3, 35), QColor(0xa0, 0x20, 0x20)));
+    QVERIFY(near(shown.pixel(20, 4), QColor(0x20, 0x40, 0x80)));
 }
 
 void TestPictures::sameDataDecodedOnce()
