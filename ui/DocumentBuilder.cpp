@@ -309,7 +309,8 @@ private:
     void paragraph(const Paragraph& p, QTextCursor& cursor, bool& first)
     {
         QTextBlockFormat format = blockFormat(m_doc.paraFormats[p.format]);
-        if (p.breakBefore) {
+        // A break before the very first paragraph separates nothing.
+        if (p.breakBefore && !(first && cursor.position() == 0)) {
             // A continuous view has no pages: the break shows as a rule across
             // the view, and still starts a new page when printed.
             QTextBlockFormat rule;
@@ -411,11 +412,21 @@ private:
     QTextTableCellFormat cellFormat(const PlacedCell& p)
     {
         QTextTableCellFormat f;
-        const qreal gap = std::max<qreal>(0, pixelsFromTwips(p.rowFormat->gap));
-        f.setLeftPadding(gap);
-        f.setRightPadding(gap);
-        f.setTopPadding(0);
-        f.setBottomPadding(0);
+        // The cell's own padding, else the row's, else the gap on either
+        // side and nothing above and below.
+        const Padding none;
+        const Padding& cell = p.format ? p.format->padding : none;
+        const Padding& row = p.rowFormat->padding;
+        const Twips gap = std::max<Twips>(0, p.rowFormat->gap);
+        auto pick = [](Twips own, Twips inherited, Twips fallback) {
+            return pixelsFromTwips(own != NoIndex         ? own
+                                   : inherited != NoIndex ? inherited
+                                                          : fallback);
+        };
+        f.setLeftPadding(pick(cell.left, row.left, gap));
+        f.setRightPadding(pick(cell.right, row.right, gap));
+        f.setTopPadding(pick(cell.top, row.top, 0));
+        f.setBottomPadding(pick(cell.bottom, row.bottom, 0));
         if (!p.format)
             return f;
         const CellFormat& c = *p.format;

@@ -12,7 +12,9 @@ namespace {
 using K = WordKind;
 using W = Word;
 
-// Sorted by name (checked below), searched by halving. Words missing here are
+// Sorted by name (checked below). Word reads \clpadl as a cell's top padding
+// and \clpadt as its left one, and other writers follow it, so the table says
+// so too. Words missing here are
 // read and ignored: page layout, revision marks, languages, the paragraph
 // controls like \keep and \widctlpar that a continuous view has no use for.
 constexpr std::array Words = std::to_array<WordInfo>({
@@ -78,6 +80,10 @@ constexpr std::array Words = std::to_array<WordInfo>({
     {"clcfpat", K::Property, W::CellForeColor},
     {"clmgf", K::Property, W::CellMergeFirst},
     {"clmrg", K::Property, W::CellMerge},
+    {"clpadb", K::Property, W::CellPaddingBottom},
+    {"clpadl", K::Property, W::CellPaddingTop},
+    {"clpadr", K::Property, W::CellPaddingRight},
+    {"clpadt", K::Property, W::CellPaddingLeft},
     {"clshdng", K::Property, W::CellShading},
     {"clvertalb", K::Property, W::CellBottom},
     {"clvertalc", K::Property, W::CellCenter},
@@ -170,6 +176,7 @@ constexpr std::array Words = std::to_array<WordInfo>({
     {"operator", K::Destination, W::Skipped},
     {"outlinelevel", K::Property, W::OutlineLevel},
     {"page", K::Action, W::Page},
+    {"pagebb", K::Property, W::PageBreakBefore},
     {"panose", K::Destination, W::Skipped},
     {"par", K::Action, W::Par},
     {"pard", K::Action, W::ParagraphDefault},
@@ -252,6 +259,10 @@ constexpr std::array Words = std::to_array<WordInfo>({
     {"trgaph", K::Property, W::RowGap},
     {"trleft", K::Property, W::RowLeft},
     {"trowd", K::Property, W::RowDefaults},
+    {"trpaddb", K::Property, W::RowPaddingBottom},
+    {"trpaddl", K::Property, W::RowPaddingLeft},
+    {"trpaddr", K::Property, W::RowPaddingRight},
+    {"trpaddt", K::Property, W::RowPaddingTop},
     {"trqc", K::Property, W::RowCenter},
     {"trqr", K::Property, W::RowRight},
     {"ts", K::Property, W::OtherStyle},

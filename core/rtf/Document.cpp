@@ -162,6 +162,18 @@ const char* leaderName(TabLeader l)
     return "";
 }
 
+void appendPadding(std::string& out, const char* prefix, const Padding& p)
+{
+    const std::pair<const char*, Twips> sides[] = {
+        {"l", p.left}, {"r", p.right}, {"t", p.top}, {"b", p.bottom}};
+    for (const auto& [side, value] : sides) {
+        if (value == NoIndex)
+            continue;
+        ((out += ' ') += prefix) += side;
+        out += std::to_string(value);
+    }
+}
+
 void dumpCharFormat(std::string& out, const CharFormat& c)
 {
     appendField(out, "f", c.font, NoIndex);
@@ -197,6 +209,7 @@ void dumpParaFormat(std::string& out, const ParaFormat& f)
     appendField(out, "sa", f.spaceAfter, 0);
     appendField(out, "sl", f.lineSpacing, 0);
     appendFlag(out, "slmult", f.lineMultiple);
+    appendFlag(out, "pagebb", f.pageBreakBefore);
     appendField(out, "outline", f.outlineLevel, NoIndex);
     appendField(out, "ls", f.list, NoIndex);
     appendField(out, "ilvl", f.listLevel, 0);
@@ -288,6 +301,7 @@ private:
             appendField(m_out, "trleft", row.format.left, 0);
             if (row.format.alignment != Alignment::Left)
                 (m_out += ' ') += alignmentName(row.format.alignment);
+            appendPadding(m_out, "trpadd", row.format.padding);
             m_out += '\n';
             for (std::size_t i = 0; i < row.cells.size(); ++i) {
                 indent(depth + 2);
@@ -315,6 +329,7 @@ private:
         appendFlag(m_out, "clmrg", c.horizontal == Merge::Continue);
         appendFlag(m_out, "clvmgf", c.vertical == Merge::First);
         appendFlag(m_out, "clvmrg", c.vertical == Merge::Continue);
+        appendPadding(m_out, "clpad", c.padding);
     }
 
     const Document& m_doc;

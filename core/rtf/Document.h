@@ -136,8 +136,9 @@ struct ParaFormat
     // line), otherwise at least N twips, or exactly -N twips when negative.
     Twips lineSpacing = 0;
     bool lineMultiple = false;
-    int outlineLevel = NoIndex; // 0 for a top heading
-    int list = NoIndex;         // \lsN, or 0 for an old-style \pn list item
+    bool pageBreakBefore = false; // \pagebb: shown as a break before the paragraph
+    int outlineLevel = NoIndex;   // 0 for a top heading
+    int list = NoIndex;           // \lsN, or 0 for an old-style \pn list item
     int listLevel = 0;
     bool inTable = false;
     int nesting = 1; // \itapN: the depth of the table the paragraph is in
@@ -191,6 +192,15 @@ struct Block
     std::uint32_t index = 0;
 };
 
+// Space between a cell's edges and its text; NoIndex where not given.
+struct Padding
+{
+    Twips left = NoIndex;
+    Twips right = NoIndex;
+    Twips top = NoIndex;
+    Twips bottom = NoIndex;
+};
+
 struct CellFormat
 {
     Twips edge = 0; // \cellxN: the cell's right edge, from the table's origin
@@ -201,6 +211,7 @@ struct CellFormat
     CellAlignment alignment = CellAlignment::Top;
     Merge horizontal = Merge::None;
     Merge vertical = Merge::None;
+    Padding padding; // \clpadlN ...: overrides the row's
 };
 
 struct RowFormat
@@ -208,6 +219,7 @@ struct RowFormat
     Twips gap = 0;  // \trgaphN: half the space between neighbouring cells' text
     Twips left = 0; // \trleftN: the left edge of the first cell
     Alignment alignment = Alignment::Left;
+    Padding padding; // \trpaddlN ...: overrides the gap
     std::vector<CellFormat> cells;
 };
 

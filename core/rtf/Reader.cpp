@@ -807,6 +807,9 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
     case Word::LineMultiple:
         para.lineMultiple = on;
         break;
+    case Word::PageBreakBefore:
+        para.pageBreakBefore = on;
+        break;
     case Word::OutlineLevel:
         para.outlineLevel = p >= 0 && p <= 8 ? p : NoIndex;
         break;
@@ -1036,6 +1039,30 @@ void Reader::tableWord(Word word, std::int32_t p)
         break;
     case Word::CellVerticalMerge:
         m_cell.vertical = Merge::Continue;
+        break;
+    case Word::RowPaddingLeft:
+        row.padding.left = std::clamp(p, 0, MaxLength);
+        break;
+    case Word::RowPaddingRight:
+        row.padding.right = std::clamp(p, 0, MaxLength);
+        break;
+    case Word::RowPaddingTop:
+        row.padding.top = std::clamp(p, 0, MaxLength);
+        break;
+    case Word::RowPaddingBottom:
+        row.padding.bottom = std::clamp(p, 0, MaxLength);
+        break;
+    case Word::CellPaddingLeft:
+        m_cell.padding.left = std::clamp(p, 0, MaxLength);
+        break;
+    case Word::CellPaddingRight:
+        m_cell.padding.right = std::clamp(p, 0, MaxLength);
+        break;
+    case Word::CellPaddingTop:
+        m_cell.padding.top = std::clamp(p, 0, MaxLength);
+        break;
+    case Word::CellPaddingBottom:
+        m_cell.padding.bottom = std::clamp(p, 0, MaxLength);
         break;
     default:
         break;
@@ -1343,7 +1370,7 @@ Paragraph Reader::takeParagraph()
     Paragraph p = std::move(m_paragraph);
     m_paragraph = Paragraph{};
     p.format = internPara(state().para);
-    p.breakBefore = m_breakBefore;
+    p.breakBefore = m_breakBefore || state().para.pageBreakBefore;
     m_breakBefore = false;
     m_formatDirty = true;
     m_preferredPicture = NoIndex;

@@ -247,8 +247,11 @@ void TestRtfReader::fidelity_data()
                "\\pard\\cbpat2\\shading1000 c\\par}")
         << "P bottom=s15/cf1\n  \"a\"\nP top=db10 bottom=db10 left=db10 right=db10\n  \"b\"\n"
            "P cbpat2 shading1000\n  \"c\"\n";
+    QTest::newRow("page break before a paragraph")
+        << QByteArray("{\\rtf1 a\\par\\pard\\pagebb b\\par c\\par\\pard d\\par}")
+        << "P\n  \"a\"\nP pagebb break\n  \"b\"\nP pagebb break\n  \"c\"\nP\n  \"d\"\n";
     QTest::newRow("page controls ignored, outline level kept")
-        << QByteArray("{\\rtf1\\keep\\keepn\\widctlpar\\pagebb\\outlinelevel2 a\\par}")
+        << QByteArray("{\\rtf1\\keep\\keepn\\widctlpar\\outlinelevel2 a\\par}")
         << "P outline2\n  \"a\"\n";
 }
 
@@ -278,6 +281,12 @@ void TestRtfReader::tables_data()
                "\\intbl a\\cell b\\cell\\row}")
         << "T\n  R\n    C cellx1000 top=s10 bottom=db0/cf1 clcbpat2 clshdng5000 vc\n"
            "      P\n        \"a\"\n    C cellx2000 vb\n      P\n        \"b\"\n";
+    QTest::newRow("row and cell padding, Word's left and top swapped")
+        << QByteArray(
+               "{\\rtf1\\trowd\\trpaddl50\\trpaddr60\\trpaddfl3\\trpaddfr3"
+               "\\clpadl10\\clpadt20\\clpadr30\\clpadb40\\clpadfl3\\cellx1000\\intbl a\\cell\\row}")
+        << "T\n  R trpaddl50 trpaddr60\n    C cellx1000 clpadl20 clpadr30 clpadt10 clpadb40\n"
+           "      P\n        \"a\"\n";
     QTest::newRow("merged cells")
         << QByteArray("{\\rtf1\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\cellx3000"
                       "\\intbl a\\cell\\cell c\\cell\\row"

@@ -48,6 +48,7 @@ private slots:
     void tables();
     void mergedCells();
     void wideTableFitsTheView();
+    void cellPadding();
     void nestedTable();
     void linksAndFootnotes();
     void listMarkerEndsAtTheIndent_data();
@@ -124,6 +125,10 @@ void TestDocumentBuilder::breaksAndLines()
     const QTextBlock next = text.findBlockByNumber(2);
     QCOMPARE(next.text(), QStringLiteral("next"));
     QCOMPARE(next.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+
+    buildDocument(readDoc("{\\rtf1\\pagebb first\\par}"), text);
+    QCOMPARE(text.blockCount(), 1);
+    QCOMPARE(text.firstBlock().text(), QStringLiteral("first"));
 }
 
 void TestDocumentBuilder::replacesContentInOneEditBlock()
@@ -289,6 +294,23 @@ void TestDocumentBuilder::wideTableFitsTheView()
     QCOMPARE(widths[0], QTextLength(QTextLength::PercentageLength, 25));
     QCOMPARE(widths[1], QTextLength(QTextLength::PercentageLength, 75));
     QCOMPARE(t->format().width(), QTextLength(QTextLength::PercentageLength, 100));
+}
+
+void TestDocumentBuilder::cellPadding()
+{
+    const auto doc = readDoc("{\\rtf1\\trowd\\trgaph75\\trpaddl150\\trpaddt30\\cellx1000"
+                             "\\clpadt300\\clpadr45\\cellx2000\\intbl a\\cell b\\cell\\row}");
+    QTextDocument text;
+    buildDocument(doc, text);
+    QTextTable* t = firstTable(text);
+    QVERIFY(t);
+    const QTextTableCellFormat a = t->cellAt(0, 0).format().toTableCellFormat();
+    QCOMPARE(a.leftPadding(), 10.0); // the row's padding over the gap
+    QCOMPARE(a.rightPadding(), 5.0); // the gap
+    QCOMPARE(a.topPadding(), 2.0);   // the row's
+    const QTextTableCellFormat b = t->cellAt(0, 1).format().toTableCellFormat();
+    QCOMPARE(b.leftPadding(), 20.0); // \clpadt is the left padding, as Word reads it
+    QCOMPARE(b.rightPadding(), 3.0);
 }
 
 void TestDocumentBuilder::nestedTable()
