@@ -319,8 +319,10 @@ private:
             startBlock(cursor, first, rule, QTextCharFormat());
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         }
+        // An empty paragraph is as high as its mark's font.
+        const std::uint32_t sizing = p.runs.empty() ? p.markFormat : p.runs.front().format;
         const QTextCharFormat firstChars =
-            p.runs.empty() ? QTextCharFormat() : charFormat(p.runs.front().format);
+            sizing == NoFormat ? QTextCharFormat() : charFormat(sizing);
         startBlock(cursor, first, format, firstChars);
         for (const Run& r : p.runs) {
             if (const int picture = m_doc.charFormats[r.format].picture; picture != NoIndex) {

@@ -162,9 +162,14 @@ struct Run
 
 // Text is UTF-8. Inside it, U+0009 is a tab and U+2028 a line break within the
 // paragraph.
+inline constexpr std::uint32_t NoFormat = UINT32_MAX;
+
 struct Paragraph
 {
     std::uint32_t format = 0; // indexes Document::paraFormats
+    // The character format at the paragraph mark, which sizes an empty line;
+    // NoFormat where nobody set one (models built by hand).
+    std::uint32_t markFormat = NoFormat;
     bool breakBefore = false; // a page or section break stands before it
     std::string text;
     std::vector<Run> runs;

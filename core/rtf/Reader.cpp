@@ -1370,6 +1370,12 @@ Paragraph Reader::takeParagraph()
     Paragraph p = std::move(m_paragraph);
     m_paragraph = Paragraph{};
     p.format = internPara(state().para);
+    if (p.runs.empty()) {
+        CharFormat mark = state().chars;
+        if (mark.font == NoIndex)
+            mark.font = m_doc.defaultFont;
+        p.markFormat = internChars(mark);
+    }
     p.breakBefore = m_breakBefore || state().para.pageBreakBefore;
     m_breakBefore = false;
     m_formatDirty = true;

@@ -126,6 +126,11 @@ void TestDocumentBuilder::breaksAndLines()
     QCOMPARE(next.text(), QStringLiteral("next"));
     QCOMPARE(next.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
 
+    // An empty line is as high as the font at its mark.
+    buildDocument(readDoc("{\\rtf1 a\\par{\\fs48\\par}b\\par}"), text);
+    QCOMPARE(text.findBlockByNumber(1).text(), QString());
+    QCOMPARE(text.findBlockByNumber(1).charFormat().fontPointSize(), 24.0);
+
     buildDocument(readDoc("{\\rtf1\\pagebb first\\par}"), text);
     QCOMPARE(text.blockCount(), 1);
     QCOMPARE(text.firstBlock().text(), QStringLiteral("first"));
