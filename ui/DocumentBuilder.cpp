@@ -282,9 +282,14 @@ private:
     // the model bounds by MaxTableDepth.
     void blocks(const std::vector<Block>& list, QTextCursor& cursor, bool& first)
     {
-        for (const Block& b : list) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Block& b = list[i];
             switch (b.kind) {
             case BlockKind::Paragraph:
+                if (!m_inBox && hasBorder(paraFormatOf(b))) {
+                    i = borderedRun(list, i, cursor, first) - 1;
+                    break;
+                }
                 paragraph(m_doc.paragraphs[b.index], cursor, first);
                 break;
             case BlockKind::Table:
@@ -292,6 +297,74 @@ private:
                 break;
             }
         }
+    }
+
+    const ParaFormat& paraFormatOf(const Block& b) const
+    {
+        return m_doc.paraFormats[m_doc.paragraphs[b.index].format];
+    }
+
+    static bool hasBorder(const ParaFormat& f)
+    {
+        return f.top.style != BorderStyle::None || f.bottom.style != BorderStyle::None ||
+               f.left.style != BorderStyle::None || f.right.style != BorderStyle::None;
+    }
+
+    static bool sameBox(const ParaFormat& a, const ParaFormat& b)
+    {
+        return a.top == b.top && a.bottom == b.bottom && a.left == b.left && a.right == b.right &&
+               a.leftIndent == b.leftIndent && a.rightIndent == b.rightIndent;
+    }
+
+    // Qt draws no borders around paragraphs, but it does around table cells:
+    // neighbouring paragraphs with the same borders and indents, as Word
+    // boxes them together, go into one cell that draws the borders, set in by
+    // the paragraphs' indents. Returns the index after the last one boxed.
+    std::size_t borderedRun(const std::vector<Block>& list, std::size_t from, QTextCursor& cursor,
+                            bool& first)
+    {
+        const ParaFormat& f = paraFormatOf(list[from]);
+        std::size_t to = from + 1;
+        while (to < list.size() && list[to].kind == BlockKind::Paragraph &&
+               sameBox(paraFormatOf(list[to]), f))
+            ++to;
+        QTextTableFormat format;
+        format.setBorder(0);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+        format.setCellSpacing(0);
+        format.setCellPadding(0);
+        format.setBorderCollapse(true);
+        const qreal left = std::max<qreal>(0, pixelsFromTwips(f.leftIndent));
+        const qreal right = std::max<qreal>(0, pixelsFromTwips(f.rightIndent));
+        format.setLeftMargin(left);
+        format.setRightMargin(right);
+        // The box spans the text's width less the indents; margins count
+        // outside a table's width in Qt.
+        const qreal share =
+            m_textWidth > 0 && m_tableDepth == 0
+                ? std::clamp(100.0 * (m_textWidth - left - right) / m_textWidth, 10.0, 100.0)
+                : 100.0;
+        format.setWidth(QTextLength(QTextLength::PercentageLength, share));
+        QTextTable* box = cursor.insertTable(1, 1, format);
+        QTextCursor inside = box->cellAt(0, 0).firstCursorPosition();
+        bool cellFirst = true;
+        m_inBox = true;
+        m_boxIndent = {f.leftIndent, f.rightIndent};
+        for (std::size_t i = from; i < to; ++i)
+            paragraph(m_doc.paragraphs[list[i].index], inside, cellFirst);
+        m_inBox = false;
+        m_boxIndent = {0, 0};
+        QTextTableCellFormat cell;
+        setBorders(cell, f.top, f.bottom, f.left, f.right);
+        // Word keeps a point or so between the text and its border.
+        cell.setLeftPadding(f.left.style != BorderStyle::None ? 4 : 0);
+        cell.setRightPadding(f.right.style != BorderStyle::None ? 4 : 0);
+        cell.setTopPadding(f.top.style != BorderStyle::None ? 2 : 0);
+        cell.setBottomPadding(f.bottom.style != BorderStyle::None ? 2 : 0);
+        box->cellAt(0, 0).setFormat(cell);
+        cursor.setPosition(box->lastPosition() + 1);
+        first = true;
+        return to;
     }
 
     static void startBlock(QTextCursor& cursor, bool& first, const QTextBlockFormat& format,
@@ -432,6 +505,25 @@ private:
         if (!p.format)
             return f;
         const CellFormat& c = *p.format;
+        setBorders(f, c.top, c.bottom, c.left, c.right);
+        if (const auto behind = shading(c.background, c.shadingColor, c.shading))
+            f.setBackground(*behind);
+        switch (c.alignment) {
+        case CellAlignment::Top:
+            break;
+        case CellAlignment::Center:
+            f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+            break;
+        case CellAlignment::Bottom:
+            f.setVerticalAlignment(QTextCharFormat::AlignBottom);
+            break;
+        }
+        return f;
+    }
+
+    void setBorders(QTextTableCellFormat& f, const Border& top, const Border& bottom,
+                    const Border& left, const Border& right) const
+    {
         auto border = [this](const Border& b, auto setWidth, auto setStyle, auto setBrush) {
             if (b.style == BorderStyle::None)
                 return;
@@ -447,34 +539,21 @@ private:
             setBrush(QBrush(color && !color->automatic ? toQColor(*color) : QColor(Qt::black)));
         };
         border(
-            c.top, [&](qreal w) { f.setTopBorder(w); },
+            top, [&](qreal w) { f.setTopBorder(w); },
             [&](QTextFrameFormat::BorderStyle s) { f.setTopBorderStyle(s); },
             [&](const QBrush& b) { f.setTopBorderBrush(b); });
         border(
-            c.bottom, [&](qreal w) { f.setBottomBorder(w); },
+            bottom, [&](qreal w) { f.setBottomBorder(w); },
             [&](QTextFrameFormat::BorderStyle s) { f.setBottomBorderStyle(s); },
             [&](const QBrush& b) { f.setBottomBorderBrush(b); });
         border(
-            c.left, [&](qreal w) { f.setLeftBorder(w); },
+            left, [&](qreal w) { f.setLeftBorder(w); },
             [&](QTextFrameFormat::BorderStyle s) { f.setLeftBorderStyle(s); },
             [&](const QBrush& b) { f.setLeftBorderBrush(b); });
         border(
-            c.right, [&](qreal w) { f.setRightBorder(w); },
+            right, [&](qreal w) { f.setRightBorder(w); },
             [&](QTextFrameFormat::BorderStyle s) { f.setRightBorderStyle(s); },
             [&](const QBrush& b) { f.setRightBorderBrush(b); });
-        if (const auto behind = shading(c.background, c.shadingColor, c.shading))
-            f.setBackground(*behind);
-        switch (c.alignment) {
-        case CellAlignment::Top:
-            break;
-        case CellAlignment::Center:
-            f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-            break;
-        case CellAlignment::Bottom:
-            f.setVerticalAlignment(QTextCharFormat::AlignBottom);
-            break;
-        }
-        return f;
     }
 
     // The colour behind text, cells and paragraphs: the background colour,
@@ -547,8 +626,9 @@ private:
             b.setAlignment(Qt::AlignJustify);
             break;
         }
-        b.setLeftMargin(pixelsFromTwips(f.leftIndent));
-        b.setRightMargin(pixelsFromTwips(f.rightIndent));
+        // In a border box the box stands at the indents already.
+        b.setLeftMargin(pixelsFromTwips(f.leftIndent - m_boxIndent.first));
+        b.setRightMargin(pixelsFromTwips(f.rightIndent - m_boxIndent.second));
         b.setTextIndent(pixelsFromTwips(f.firstIndent));
         b.setTopMargin(pixelsFromTwips(f.spaceBefore));
         b.setBottomMargin(pixelsFromTwips(f.spaceAfter));
@@ -565,11 +645,6 @@ private:
         b.setTabPositions(tabStops(f));
         if (const auto behind = shading(f.background, f.shadingColor, f.shading))
             b.setBackground(*behind);
-        // Qt draws no paragraph borders; a rule under the paragraph stands in
-        // for a bottom border or a box.
-        if (f.bottom.style != BorderStyle::None)
-            b.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
-                          QTextLength(QTextLength::PercentageLength, 100));
         return b;
     }
 
@@ -676,6 +751,8 @@ private:
     std::vector<std::optional<QTextCharFormat>> m_charFormats;
     qreal m_textWidth = 0; // the width the view gives the text, 0 when not known yet
     int m_tableDepth = 0;
+    bool m_inBox = false;
+    std::pair<Twips, Twips> m_boxIndent{0, 0}; // left and right indents a border box took
     DocumentPictures m_pictures;
 };
 

@@ -49,6 +49,7 @@ private slots:
     void mergedCells();
     void wideTableFitsTheView();
     void cellPadding();
+    void paragraphBorders();
     void nestedTable();
     void linksAndFootnotes();
     void listMarkerEndsAtTheIndent_data();
@@ -207,9 +208,6 @@ void TestDocumentBuilder::paragraphExtras()
     const QTextBlockFormat d = text.findBlockByNumber(3).blockFormat();
     QCOMPARE(d.headingLevel(), 2);
     QCOMPARE(d.background().color(), QColor(255, 0, 0));
-    // A bottom border is drawn as a rule under the paragraph.
-    QVERIFY(text.findBlockByNumber(4).blockFormat().hasProperty(
-        QTextFormat::BlockTrailingHorizontalRulerWidth));
 }
 
 namespace {
@@ -316,6 +314,40 @@ void TestDocumentBuilder::cellPadding()
     const QTextTableCellFormat b = t->cellAt(0, 1).format().toTableCellFormat();
     QCOMPARE(b.leftPadding(), 20.0); // \clpadt is the left padding, as Word reads it
     QCOMPARE(b.rightPadding(), 3.0);
+}
+
+// Neighbouring paragraphs with the same borders share one box, a one-cell
+// table set in by their indents that draws the borders.
+void TestDocumentBuilder::paragraphBorders()
+{
+    const auto doc = readDoc("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}before\\par"
+                             "\\pard\\li720\\fi360\\brdrl\\brdrs\\brdrw30\\brdrcf1 q1\\par q2\\par"
+                             "\\pard\\brdrb\\brdrs other\\par\\pard after\\par}");
+    QTextDocument text;
+    buildDocument(doc, text);
+    QList<QTextTable*> boxes;
+    for (QTextFrame* f : text.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            boxes.append(t);
+    QCOMPARE(boxes.size(), 2);
+    QTextTable* quote = boxes[0];
+    QCOMPARE(quote->rows(), 1);
+    QCOMPARE(quote->columns(), 1);
+    QCOMPARE(quote->format().leftMargin(), 48.0);
+    const QTextTableCellFormat cell = quote->cellAt(0, 0).format().toTableCellFormat();
+    QCOMPARE(cell.leftBorder(), 2.0);
+    QCOMPARE(cell.leftBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
+    QCOMPARE(cell.leftBorderBrush().color(), QColor(0, 0, 255));
+    QCOMPARE(cell.topBorderStyle(), QTextFrameFormat::BorderStyle_None);
+    QCOMPARE(cellText(quote, 0, 0), QStringLiteral("q1\u2029q2"));
+    // Inside the box the indent is the box's; the first-line indent stays.
+    const QTextBlock q1 = quote->cellAt(0, 0).firstCursorPosition().block();
+    QCOMPARE(q1.blockFormat().leftMargin(), 0.0);
+    QCOMPARE(q1.blockFormat().textIndent(), 24.0);
+    QCOMPARE(boxes[1]->cellAt(0, 0).format().toTableCellFormat().bottomBorderStyle(),
+             QTextFrameFormat::BorderStyle_Solid);
+    QCOMPARE(text.firstBlock().text(), QStringLiteral("before"));
+    QCOMPARE(text.lastBlock().text(), QStringLiteral("after"));
 }
 
 void TestDocumentBuilder::nestedTable()
