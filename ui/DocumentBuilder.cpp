@@ -57,6 +57,19 @@ QColor shade(const QColor& over, const QColor& under, int share)
                   mix(over.blue(), under.blue()));
 }
 
+// A table that draws no borders and no spacing of its own: the cells' formats
+// draw what the document asks for.
+QTextTableFormat borderlessTable()
+{
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    format.setBorderCollapse(true);
+    return format;
+}
+
 QTextFrameFormat::BorderStyle borderStyle(BorderStyle s)
 {
     switch (s) {
@@ -328,12 +341,7 @@ private:
         while (to < list.size() && list[to].kind == BlockKind::Paragraph &&
                sameBox(paraFormatOf(list[to]), f))
             ++to;
-        QTextTableFormat format;
-        format.setBorder(0);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-        format.setCellSpacing(0);
-        format.setCellPadding(0);
-        format.setBorderCollapse(true);
+        QTextTableFormat format = borderlessTable();
         const qreal left = std::max<qreal>(0, pixelsFromTwips(f.leftIndent));
         const qreal right = std::max<qreal>(0, pixelsFromTwips(f.rightIndent));
         format.setLeftMargin(left);
@@ -416,12 +424,7 @@ private:
         if (grid.cells.empty())
             return;
         const RowFormat& head = t.rows.front().format;
-        QTextTableFormat format;
-        format.setBorder(0);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
-        format.setCellSpacing(0);
-        format.setCellPadding(0);
-        format.setBorderCollapse(true);
+        QTextTableFormat format = borderlessTable();
         switch (head.alignment) {
         case Alignment::Center:
             format.setAlignment(Qt::AlignHCenter);
