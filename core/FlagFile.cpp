@@ -1,5 +1,6 @@
 #include "core/FlagFile.h"
 
+#include "core/HexDigit.h"
 #include "core/IoError.h"
 #include "core/TextFile.h"
 
@@ -18,16 +19,6 @@ bool isBlank(char c)
     return static_cast<unsigned char>(c) <= 0x20;
 }
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<std::uint32_t> parseHexDigits(std::string_view digits)
 {

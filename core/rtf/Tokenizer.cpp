@@ -1,5 +1,7 @@
 #include "core/rtf/Tokenizer.h"
 
+#include "core/HexDigit.h"
+
 #include <algorithm>
 #include <array>
 
@@ -31,16 +33,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -111,8 +103,8 @@ void Tokenizer::takeText(std::string& out)
         } else if (c == '\\') {
             if (pos + 3 >= n || data[pos + 1] != '\'')
                 break;
-            const int hi = hexValue(data[pos + 2]);
-            const int lo = hexValue(data[pos + 3]);
+            const int hi = hexDigitValue(data[pos + 2]);
+            const int lo = hexDigitValue(data[pos + 3]);
             if (hi < 0 || lo < 0 || (hi | lo) == 0)
                 break;
             out.push_back(static_cast<char>(hi * 16 + lo));
@@ -133,7 +125,7 @@ int Tokenizer::skipHexEscapes(int count)
     std::size_t pos = m_pos;
     int skipped = 0;
     while (skipped < count && pos + 3 < n && data[pos] == '\\' && data[pos + 1] == '\'' &&
-           hexValue(data[pos + 2]) >= 0 && hexValue(data[pos + 3]) >= 0) {
+           hexDigitValue(data[pos + 2]) >= 0 && hexDigitValue(data[pos + 3]) >= 0) {
         pos += 4;
         ++skipped;
     }
@@ -158,8 +150,8 @@ void Tokenizer::readBackslash(Token& t)
     }
     ++pos;
     if (c == '\'') {
-        const int hi = pos < n ? hexValue(data[pos]) : -1;
-        const int lo = pos + 1 < n ? hexValue(data[pos + 1]) : -1;
+        const int hi = pos < n ? hexDigitValue(data[pos]) : -1;
+        const int lo = pos + 1 < n ? hexDigitValue(data[pos + 1]) : -1;
         if (hi < 0 || lo < 0) {
             // A broken escape drops itself and any one hex digit after it;
             // what follows is read as usual.
