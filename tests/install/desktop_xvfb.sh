@@ -6,38 +6,20 @@
 # Usage: desktop_xvfb.sh PREFIX
 set -euo pipefail
 prefix=$1
-work=$(mktemp -d)
-xpid=""
-ppid=""
-cleanup() {
-    [ -n "$ppid" ] && kill "$ppid" 2>/dev/null || true
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
-    rm -rf -- "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../xvfb-session.sh"
 
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/zavudiv-uvozuv.desktop")
 [ -x "$prefix/bin/$exec_line" ] || fail "the desktop entry starts '$exec_line', which is not installed"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM XDG_DATA_HOME
+start_xvfb
+unset XDG_DATA_HOME
 export HOME="$work/new user"
 mkdir -p -- "$HOME"
 
 (cd / && exec "$prefix/bin/$exec_line") &
 ppid=$!
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^Zavudiv uvozuv --- Vesk Guide Collection v 1\.0$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the main window did not appear"
+wait_for_main_window
 
 flag="$HOME/.local/share/zavudiv-uvozuv/db/00-00.QRPN"
 for _ in $(seq 50); do [ -s "$flag" ] && break; sleep 0.1; done
