@@ -201,8 +201,9 @@ QFont fontFrom(int height, int weight, bool italic, bool underline, bool strike,
         font.setFamilies({face});
     // A negative height is the characters' own height, a positive one the
     // cell's; the difference is the internal leading, about a fifth.
-    const int pixels = height < 0 ? -height : height * 4 / 5;
-    font.setPixelSize(std::clamp(pixels, 1, 1 << 20));
+    const std::int64_t h = height;
+    const std::int64_t pixels = h < 0 ? -h : h * 4 / 5;
+    font.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(pixels, 1, 1 << 20)));
     if (weight > 0)
         font.setWeight(QFont::Weight(std::clamp(weight, 1, 1000)));
     font.setItalic(italic);
@@ -524,12 +525,12 @@ protected:
         // not round its size; a mapping wider than high stretches it.
         QFont font = m_state.font;
         const qreal scaleY = sy > 0 ? sy : 1;
-        font.setPixelSize(std::clamp(static_cast<int>(std::lround(font.pixelSize() * scaleY)), 1,
-                                     1 << 16));
+        font.setPixelSize(
+            static_cast<int>(std::lround(std::clamp(font.pixelSize() * scaleY, 1.0, 65536.0))));
         QTransform upright;
         upright.translate(device.x(), device.y());
         if (m_state.escapement)
-            upright.rotate(-m_state.escapement / 10.0);
+            upright.rotate(-(m_state.escapement / 10.0));
         // A mapping may stretch text, but never by more than MaxTextStretch
         // either way: Qt renders each glyph of a stretched font as one
         // bitmap, which a wild stretch makes gigabytes wide.
@@ -1330,8 +1331,8 @@ void EmfPlayer::record(std::uint32_t type, const Record& r)
     }
     case 44: { // ROUNDRECT
         QPainterPath path;
-        path.addRoundedRect(rect(r, 8).normalized(), std::abs(r.i32(24)) / 2.0,
-                            std::abs(r.i32(28)) / 2.0);
+        path.addRoundedRect(rect(r, 8).normalized(), std::abs(qreal(r.i32(24))) / 2,
+                            std::abs(qreal(r.i32(28))) / 2);
         drawShape(path);
         break;
     }

@@ -422,6 +422,10 @@ void TestPictures::damagedDataDoesNoHarm_data()
     // high, whose glyph bitmaps Qt could not allocate.
     QTest::newRow("fuzz: emf text stretched past reason")
         << PictureKind::Emf << QByteArray::fromStdString(fixture("fuzz-emf-stretched-text.emf"));
+    // Found by fuzzing: a font whose height overflows int when made a size.
+    QTest::newRow("fuzz: emf font height overflow")
+        << PictureKind::Emf
+        << QByteArray::fromStdString(fixture("fuzz-emf-font-height-overflow.emf"));
 }
 
 void TestPictures::damagedDataDoesNoHarm()
