@@ -340,6 +340,18 @@ constexpr std::array<Slot, IndexSize> makeIndex()
 }
 constexpr std::array<Slot, IndexSize> Index = makeIndex();
 
+// Names are a few letters long: compared in place, without a call to memcmp
+// for each word of the document.
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
 const WordInfo* lookupWord(std::string_view name, std::uint32_t hash)
@@ -348,7 +360,7 @@ const WordInfo* lookupWord(std::string_view name, std::uint32_t hash)
     while (Index[slot].word >= 0) {
         if (Index[slot].hash == hash) {
             const WordInfo& w = Words[static_cast<std::size_t>(Index[slot].word)];
-            if (w.name == name)
+            if (sameName(w.name, name))
                 return &w;
         }
         slot = (slot + 1) & (IndexSize - 1);
