@@ -369,6 +369,9 @@ private:
         cell.setRightPadding(f.right.style != BorderStyle::None ? 4 : 0);
         cell.setTopPadding(f.top.style != BorderStyle::None ? 2 : 0);
         cell.setBottomPadding(f.bottom.style != BorderStyle::None ? 2 : 0);
+        // Shading fills the whole box, the space around the text included.
+        if (const auto behind = shading(f.background, f.shadingColor, f.shading))
+            cell.setBackground(*behind);
         box->cellAt(0, 0).setFormat(cell);
         cursor.setPosition(box->lastPosition() + 1);
         first = true;

@@ -322,7 +322,7 @@ void TestDocumentBuilder::paragraphBorders()
 {
     const auto doc = readDoc("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}before\\par"
                              "\\pard\\li720\\fi360\\brdrl\\brdrs\\brdrw30\\brdrcf1 q1\\par q2\\par"
-                             "\\pard\\brdrb\\brdrs other\\par\\pard after\\par}");
+                             "\\pard\\brdrb\\brdrs\\cbpat1 other\\par\\pard after\\par}");
     QTextDocument text;
     buildDocument(doc, text);
     QList<QTextTable*> boxes;
@@ -344,8 +344,9 @@ void TestDocumentBuilder::paragraphBorders()
     const QTextBlock q1 = quote->cellAt(0, 0).firstCursorPosition().block();
     QCOMPARE(q1.blockFormat().leftMargin(), 0.0);
     QCOMPARE(q1.blockFormat().textIndent(), 24.0);
-    QCOMPARE(boxes[1]->cellAt(0, 0).format().toTableCellFormat().bottomBorderStyle(),
-             QTextFrameFormat::BorderStyle_Solid);
+    const QTextTableCellFormat other = boxes[1]->cellAt(0, 0).format().toTableCellFormat();
+    QCOMPARE(other.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
+    QCOMPARE(other.background().color(), QColor(0, 0, 255));
     QCOMPARE(text.firstBlock().text(), QStringLiteral("before"));
     QCOMPARE(text.lastBlock().text(), QStringLiteral("after"));
 }
