@@ -58,16 +58,24 @@ QColor shade(const QColor& over, const QColor& under, int share)
 }
 
 // A table that draws no borders and no spacing of its own: the cells' formats
-// draw what the document asks for.
-QTextTableFormat borderlessTable()
+// draw what the document asks for. Qt draws a cell's own borders only with
+// collapsed borders, which make its layout nearly half as slow again, so a
+// table whose cells have none goes without.
+QTextTableFormat borderlessTable(bool cellBorders)
 {
     QTextTableFormat format;
     format.setBorder(0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
     format.setCellSpacing(0);
     format.setCellPadding(0);
-    format.setBorderCollapse(true);
+    format.setBorderCollapse(cellBorders);
     return format;
+}
+
+bool hasBorders(const CellFormat& c)
+{
+    return c.top.style != BorderStyle::None || c.bottom.style != BorderStyle::None ||
+           c.left.style != BorderStyle::None || c.right.style != BorderStyle::None;
 }
 
 QTextFrameFormat::BorderStyle borderStyle(BorderStyle s)
@@ -341,7 +349,7 @@ private:
         while (to < list.size() && list[to].kind == BlockKind::Paragraph &&
                sameBox(paraFormatOf(list[to]), f))
             ++to;
-        QTextTableFormat format = borderlessTable();
+        QTextTableFormat format = borderlessTable(true);
         const qreal left = std::max<qreal>(0, pixelsFromTwips(f.leftIndent));
         const qreal right = std::max<qreal>(0, pixelsFromTwips(f.rightIndent));
         format.setLeftMargin(left);
@@ -427,7 +435,10 @@ private:
         if (grid.cells.empty())
             return;
         const RowFormat& head = t.rows.front().format;
-        QTextTableFormat format = borderlessTable();
+        const bool cellBorders =
+            std::any_of(grid.cells.begin(), grid.cells.end(),
+                        [](const PlacedCell& p) { return p.format && hasBorders(*p.format); });
+        QTextTableFormat format = borderlessTable(cellBorders);
         switch (head.alignment) {
         case Alignment::Center:
             format.setAlignment(Qt::AlignHCenter);

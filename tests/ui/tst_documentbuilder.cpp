@@ -256,6 +256,8 @@ void TestDocumentBuilder::tables()
     QCOMPARE(first.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Double);
     QCOMPARE(first.background().color(), QColor(200, 200, 200));
     QCOMPARE(first.leftPadding(), 5.0);
+    // Cell borders are drawn only with collapsed borders.
+    QVERIFY(t->format().borderCollapse());
     QCOMPARE(t->cellAt(0, 1).format().verticalAlignment(), QTextCharFormat::AlignMiddle);
     // The text around the table stays in blocks of its own.
     QCOMPARE(text.firstBlock().text(), QStringLiteral("before"));
@@ -272,6 +274,8 @@ void TestDocumentBuilder::mergedCells()
     buildDocument(doc, text);
     QTextTable* t = firstTable(text);
     QVERIFY(t);
+    // No cell has a border: Qt's faster layout without collapsed borders.
+    QVERIFY(!t->format().borderCollapse());
     // Edges at 0, 500, 1000, 2000 and 3000 twips: four columns.
     QCOMPARE(t->columns(), 4);
     QCOMPARE(t->rows(), 2);
