@@ -87,12 +87,16 @@ struct View
     }
 
     // From the start of the load to the whole layout done.
+    double lastLayoutMs = 0; // of the last load, the part after the document was built
+
     double load(const char* path)
     {
         const auto start = Clock::now();
         edit.loadFromFile(path);
+        const auto built = Clock::now();
         edit.document()->setTextWidth(ViewWidth);
         (void)edit.document()->documentLayout()->documentSize();
+        lastLayoutMs = millisecondsSince(built);
         return millisecondsSince(start);
     }
 };
@@ -181,20 +185,24 @@ int main(int argc, char** argv)
     }
 
     View view;
-    std::printf("file\tbytes\treader MB/s\tbest MB/s\treader ms\tload to laid out ms\n");
+    std::printf("file\tbytes\treader MB/s\tbest MB/s\treader ms\tload to laid out ms\tof it layout ms\n");
     for (const char* path : files) {
         const std::string bytes = readWhole(path);
         std::vector<double> reads;
         std::vector<double> loads;
+        std::vector<double> layouts;
         for (int r = 0; r < repeat; ++r)
             reads.push_back(readerSeconds(bytes));
-        for (int r = 0; r < repeat && !readerOnly; ++r)
+        for (int r = 0; r < repeat && !readerOnly; ++r) {
             loads.push_back(view.load(path));
+            layouts.push_back(view.lastLayoutMs);
+        }
         const double read = median(reads);
         const double best = *std::min_element(reads.begin(), reads.end());
         const double megabytes = static_cast<double>(bytes.size()) / 1e6;
-        std::printf("%s\t%zu\t%.0f\t%.0f\t%.2f\t%.1f\n", path, bytes.size(), megabytes / read,
-                    megabytes / best, read * 1000.0, loads.empty() ? 0.0 : median(loads));
+        std::printf("%s\t%zu\t%.0f\t%.0f\t%.2f\t%.1f\t%.1f\n", path, bytes.size(), megabytes / read,
+                    megabytes / best, read * 1000.0, loads.empty() ? 0.0 : median(loads),
+                    layouts.empty() ? 0.0 : median(layouts));
         std::fflush(stdout);
     }
     return 0;
