@@ -15,7 +15,7 @@ if ! command -v clang++-14 >/dev/null 2>&1 ||
 fi
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzz_rtfreader fuzz_plaintext >/dev/null
+cmake --build --preset fuzz --target fuzz_rtfreader fuzz_plaintext fuzz_metafile >/dev/null
 
 bin=build/fuzz/bin
 work=build/fuzz/runs
@@ -35,3 +35,6 @@ run() {
 EXTRA=("$@")
 run fuzz_rtfreader -dict=fuzz/rtf.dict fuzz/seeds/rtfreader tests/data/rtf samples/db
 run fuzz_plaintext fuzz/seeds/plaintext samples/db
+# Qt keeps font caches for the life of the process, which the leak check
+# would report at exit.
+ASAN_OPTIONS=detect_leaks=0 run fuzz_metafile fuzz/seeds/metafile
