@@ -206,6 +206,17 @@ std::string hyperlinkTarget(std::string_view instruction)
     return url;
 }
 
+// The code point of a "\uN" value that needs nothing but encoding, or 0 for
+// the ones addUnicode must look at.
+char32_t plainUnicode(std::int32_t value)
+{
+    // \uN is a signed 16-bit value: negative ones stand for U+8000..U+FFFF.
+    const std::int64_t v = value < 0 ? std::int64_t{value} + 0x10000 : value;
+    if (v <= 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF) || (v >= 0xF020 && v <= 0xF0FF))
+        return 0;
+    return static_cast<char32_t>(v);
+}
+
 class Reader
 {
 public:
@@ -650,11 +661,33 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
     case Word::UnicodeSkip:
         s.unicodeSkip = std::clamp(p, 0, MaxUnicodeSkip);
         break;
-    case Word::Unicode:
+    case Word::Unicode: {
         addUnicode(p);
         // The stand-ins are mostly escapes: those are passed over at once.
         m_unicodeSkipLeft = s.unicodeSkip - m_tokens.skipHexEscapes(s.unicodeSkip);
+        // Word and LibreOffice write every letter of a word as "\uN" and its
+        // stand-ins, one after another: nothing between them changes the
+        // group, so they are taken here without a token each.
+        // Their letters are gathered and added to the paragraph together;
+        // only what needs more than encoding (surrogates, symbol codes, NUL,
+        // values out of range) goes through addUnicode.
+        if (!showsText())
+            break;
+        m_scratch.clear();
+        std::int32_t next = 0;
+        while (m_unicodeSkipLeft == 0 && m_tokens.takeUnicodeWord(next)) {
+            if (const char32_t cp = plainUnicode(next); cp && !m_highSurrogate) {
+                core::appendUtf8(m_scratch, cp);
+            } else {
+                appendUtf8(m_scratch);
+                m_scratch.clear();
+                addUnicode(next);
+            }
+            m_unicodeSkipLeft = s.unicodeSkip - m_tokens.skipHexEscapes(s.unicodeSkip);
+        }
+        appendUtf8(m_scratch);
         break;
+    }
     case Word::ParagraphStyle:
         applyStyle(p, false);
         break;

@@ -34,6 +34,35 @@ bool isDigit(char c)
 }
 
 
+// Reads a control word's optional parameter and the space that may end the
+// word, from `pos` after its letters; returns where the word ends.
+std::size_t readParameter(const char* data, std::size_t n, std::size_t pos, bool& hasParameter,
+                          std::int32_t& parameter)
+{
+    bool negative = false;
+    if (pos + 1 < n && data[pos] == '-' && isDigit(data[pos + 1])) {
+        negative = true;
+        ++pos;
+    }
+    if (pos < n && isDigit(data[pos])) {
+        hasParameter = true;
+        // Accumulated as a negative number so INT32_MIN fits.
+        std::int64_t value = 0;
+        while (pos < n && isDigit(data[pos])) {
+            if (value > -(std::int64_t{1} << 40))
+                value = value * 10 - (data[pos] - '0');
+            ++pos;
+        }
+        if (!negative)
+            value = -value;
+        parameter =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(value, MinParameter, MaxParameter));
+    }
+    if (pos < n && data[pos] == ' ')
+        ++pos;
+    return pos;
+}
+
 } // namespace
 
 // Every path fills the one token the caller returns: a token built in a
@@ -133,6 +162,24 @@ int Tokenizer::skipHexEscapes(int count)
     return skipped;
 }
 
+bool Tokenizer::takeUnicodeWord(std::int32_t& value)
+{
+    const char* const data = m_input.data();
+    const std::size_t n = m_input.size();
+    const std::size_t pos = m_pos;
+    // "\u" and a digit or a minus sign: any other letter after the "u" makes
+    // another word ("\uc1", "\ul"), and a bare "\u" has no value to take.
+    if (pos + 2 >= n || data[pos] != '\\' || data[pos + 1] != 'u' ||
+        !(isDigit(data[pos + 2]) || data[pos + 2] == '-'))
+        return false;
+    bool hasParameter = false;
+    const std::size_t end = readParameter(data, n, pos + 2, hasParameter, value);
+    if (!hasParameter)
+        return false;
+    m_pos = end;
+    return true;
+}
+
 // m_pos stands after the backslash, t.offset on it.
 void Tokenizer::readBackslash(Token& t)
 {
@@ -189,27 +236,7 @@ void Tokenizer::readControlWord(Token& t)
     t.name = std::string_view(data + nameStart, pos - nameStart);
     t.nameTooLong = t.name.size() > MaxControlWordLength;
 
-    bool negative = false;
-    if (pos + 1 < n && data[pos] == '-' && isDigit(data[pos + 1])) {
-        negative = true;
-        ++pos;
-    }
-    if (pos < n && isDigit(data[pos])) {
-        t.hasParameter = true;
-        // Accumulated as a negative number so INT32_MIN fits.
-        std::int64_t value = 0;
-        while (pos < n && isDigit(data[pos])) {
-            if (value > -(std::int64_t{1} << 40))
-                value = value * 10 - (data[pos] - '0');
-            ++pos;
-        }
-        if (!negative)
-            value = -value;
-        t.parameter =
-            static_cast<std::int32_t>(std::clamp<std::int64_t>(value, MinParameter, MaxParameter));
-    }
-    if (pos < n && data[pos] == ' ')
-        ++pos;
+    pos = readParameter(data, n, pos, t.hasParameter, t.parameter);
     m_pos = pos;
 
     if (t.name.size() == 3 && t.name == "bin") {

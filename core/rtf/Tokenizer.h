@@ -83,6 +83,12 @@ public:
     // how many: the stand-ins after "\uN" are mostly such escapes.
     int skipHexEscapes(int count);
 
+    // Moves past a "\uN" word with its parameter that stands next and puts
+    // the parameter in `value`, as next() would read it; returns false, and
+    // moves nowhere, when anything else stands next. Text that a writer puts
+    // as Unicode is a row of such words, each with its stand-ins.
+    bool takeUnicodeWord(std::int32_t& value);
+
 private:
     void read(Token& t);
     void readBackslash(Token& t);
