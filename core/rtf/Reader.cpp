@@ -673,19 +673,24 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         // values out of range) goes through addUnicode.
         if (!showsText())
             break;
-        m_scratch.clear();
+        char letters[256];
+        std::size_t used = 0;
         std::int32_t next = 0;
         while (m_unicodeSkipLeft == 0 && m_tokens.takeUnicodeWord(next)) {
             if (const char32_t cp = plainUnicode(next); cp && !m_highSurrogate) {
-                core::appendUtf8(m_scratch, cp);
+                if (used > sizeof letters - 4) {
+                    appendUtf8(std::string_view(letters, used));
+                    used = 0;
+                }
+                used += encodeUtf8(cp, letters + used);
             } else {
-                appendUtf8(m_scratch);
-                m_scratch.clear();
+                appendUtf8(std::string_view(letters, used));
+                used = 0;
                 addUnicode(next);
             }
             m_unicodeSkipLeft = s.unicodeSkip - m_tokens.skipHexEscapes(s.unicodeSkip);
         }
-        appendUtf8(m_scratch);
+        appendUtf8(std::string_view(letters, used));
         break;
     }
     case Word::ParagraphStyle:
