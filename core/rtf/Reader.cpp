@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -246,6 +247,7 @@ private:
 
     void addText(std::string_view bytes);
     void addCodePoint(char32_t cp);
+    void takeUnicodeRun();
     void addUnicode(std::int32_t value);
     void flushLoneSurrogate();
     void flushBytes();
@@ -661,38 +663,12 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
     case Word::UnicodeSkip:
         s.unicodeSkip = std::clamp(p, 0, MaxUnicodeSkip);
         break;
-    case Word::Unicode: {
+    case Word::Unicode:
         addUnicode(p);
         // The stand-ins are mostly escapes: those are passed over at once.
         m_unicodeSkipLeft = s.unicodeSkip - m_tokens.skipHexEscapes(s.unicodeSkip);
-        // Word and LibreOffice write every letter of a word as "\uN" and its
-        // stand-ins, one after another: nothing between them changes the
-        // group, so they are taken here without a token each.
-        // Their letters are gathered and added to the paragraph together;
-        // only what needs more than encoding (surrogates, symbol codes, NUL,
-        // values out of range) goes through addUnicode.
-        if (!showsText())
-            break;
-        char letters[256];
-        std::size_t used = 0;
-        std::int32_t next = 0;
-        while (m_unicodeSkipLeft == 0 && m_tokens.takeUnicodeWord(next)) {
-            if (const char32_t cp = plainUnicode(next); cp && !m_highSurrogate) {
-                if (used > sizeof letters - 4) {
-                    appendUtf8(std::string_view(letters, used));
-                    used = 0;
-                }
-                used += encodeUtf8(cp, letters + used);
-            } else {
-                appendUtf8(std::string_view(letters, used));
-                used = 0;
-                addUnicode(next);
-            }
-            m_unicodeSkipLeft = s.unicodeSkip - m_tokens.skipHexEscapes(s.unicodeSkip);
-        }
-        appendUtf8(std::string_view(letters, used));
+        takeUnicodeRun();
         break;
-    }
     case Word::ParagraphStyle:
         applyStyle(p, false);
         break;
@@ -1300,6 +1276,56 @@ void Reader::flushBytes()
     }
     m_pendingBytes.clear();
     appendUtf8(m_scratch);
+}
+
+// Word and LibreOffice write every letter as "\uN" and its stand-ins, and
+// the spaces and stops between words as plain text: nothing in such a run
+// changes the group, so it is taken here without a token each. Its letters
+// are gathered and added to the paragraph together; only what needs more than
+// encoding (surrogates, symbol codes, NUL, values out of range) goes through
+// addUnicode, and text that needs decoding is left to the tokens.
+void Reader::takeUnicodeRun()
+{
+    if (!showsText())
+        return;
+    const int skip = state().unicodeSkip;
+    const Font* font = currentFont();
+    const bool asciiAsIs = !(font && font->symbol != SymbolFont::None);
+    char letters[256];
+    std::size_t used = 0;
+    const auto flushLetters = [&] {
+        appendUtf8(std::string_view(letters, used));
+        used = 0;
+    };
+    std::int32_t value = 0;
+    while (m_unicodeSkipLeft == 0) {
+        if (m_tokens.takeUnicodeWord(value)) {
+            if (const char32_t cp = plainUnicode(value); cp && !m_highSurrogate) {
+                if (used > sizeof letters - 4)
+                    flushLetters();
+                used += encodeUtf8(cp, letters + used);
+            } else {
+                flushLetters();
+                addUnicode(value);
+            }
+            m_unicodeSkipLeft = skip - m_tokens.skipHexEscapes(skip);
+            continue;
+        }
+        if (!asciiAsIs)
+            break;
+        const std::size_t before = m_tokens.offset();
+        const std::string_view text = m_tokens.takeAsciiText();
+        if (m_tokens.offset() == before)
+            break;
+        if (m_highSurrogate || text.size() > sizeof letters - used) {
+            flushLetters();
+            appendUtf8(text);
+        } else {
+            std::memcpy(letters + used, text.data(), text.size());
+            used += text.size();
+        }
+    }
+    flushLetters();
 }
 
 void Reader::addCodePoint(char32_t cp)

@@ -180,6 +180,24 @@ bool Tokenizer::takeUnicodeWord(std::int32_t& value)
     return true;
 }
 
+std::string_view Tokenizer::takeAsciiText()
+{
+    const char* const data = m_input.data();
+    const std::size_t n = m_input.size();
+    std::size_t pos = m_pos;
+    while (pos < n && (data[pos] == '\r' || data[pos] == '\n' || data[pos] == '\0'))
+        ++pos;
+    m_pos = pos;
+    std::size_t end = pos;
+    unsigned char seen = 0;
+    while (end < n && !StopTable[static_cast<unsigned char>(data[end])])
+        seen |= static_cast<unsigned char>(data[end++]);
+    if (seen & 0x80)
+        return {};
+    m_pos = end;
+    return std::string_view(data + pos, end - pos);
+}
+
 // m_pos stands after the backslash, t.offset on it.
 void Tokenizer::readBackslash(Token& t)
 {

@@ -89,6 +89,12 @@ public:
     // as Unicode is a row of such words, each with its stand-ins.
     bool takeUnicodeWord(std::int32_t& value);
 
+    // Moves past the line ends and NUL that stand next, then past the text up
+    // to the next markup or line end if all of it is ASCII, and returns that
+    // text: what next() would return as one Text token that needs no code
+    // page. Text with any other byte is left where it stands.
+    std::string_view takeAsciiText();
+
 private:
     void read(Token& t);
     void readBackslash(Token& t);
