@@ -33,11 +33,11 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-
 // Reads a control word's optional parameter and the space that may end the
 // word, from `pos` after its letters; returns where the word ends.
-std::size_t readParameter(const char* data, std::size_t n, std::size_t pos, bool& hasParameter,
-                          std::int32_t& parameter)
+[[gnu::always_inline]] inline std::size_t readParameter(const char* data, std::size_t n,
+                                                        std::size_t pos, bool& hasParameter,
+                                                        std::int32_t& parameter)
 {
     bool negative = false;
     if (pos + 1 < n && data[pos] == '-' && isDigit(data[pos + 1])) {
