@@ -1317,6 +1317,8 @@ void Reader::takeUnicodeRun()
         const std::string_view text = m_tokens.takeAsciiText();
         if (m_tokens.offset() == before)
             break;
+        if (text.empty())
+            continue; // only line ends were passed over
         if (m_highSurrogate || text.size() > sizeof letters - used) {
             flushLetters();
             appendUtf8(text);

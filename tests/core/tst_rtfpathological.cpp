@@ -210,6 +210,10 @@ void TestRtfPathological::fuzzerFinds_data()
     QTest::newRow("style numbers overflow their key")
         << "crash-style-number-overflow.rtf"
         << "P\n  \"x\" b\nP\n  \"y\" b i\nP\n  \"z\" b i\n";
+    // NUL bytes after a \uN word, then text in the code page: the run of
+    // letters took an empty piece of text with no bytes behind it.
+    QTest::newRow("NUL bytes after a Unicode letter")
+        << "crash-unicode-run-line-ends.rtf" << "P\n  \"П¢abcd\"\n";
 }
 
 void TestRtfPathological::fuzzerFinds()
