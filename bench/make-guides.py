@@ -128,8 +128,8 @@ def main():
     outdir.mkdir(parents=True, exist_ok=True)
     sizes = sys.argv[2:] or ["guide-50k=50000", "guide-1m=1000000", "guide-10m=10000000",
                              "guide-50m=50000000"]
-    for i, spec in enumerate(sizes):
-        name, size = spec.split("=")
+    for i, entry in enumerate(sizes):
+        name, size = entry.split("=")
         path = outdir / (name + ".rtf")
         path.write_bytes(guide(int(size), 1000 + i))
         print(path, path.stat().st_size)
