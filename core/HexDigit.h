@@ -1,17 +1,36 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 namespace core {
+
+namespace detail {
+
+// A table rather than comparisons: the RTF reader asks for two digits of
+// every escaped byte, and a lookup has no branch to mispredict.
+constexpr std::array<std::int8_t, 256> makeHexDigitTable()
+{
+    std::array<std::int8_t, 256> table{};
+    for (auto& v : table)
+        v = -1;
+    for (int c = '0'; c <= '9'; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
+    return table;
+}
+
+inline constexpr std::array<std::int8_t, 256> HexDigitTable = makeHexDigitTable();
+
+} // namespace detail
 
 // The value of one hexadecimal digit, either case; -1 for any other byte.
 constexpr int hexDigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return detail::HexDigitTable[static_cast<unsigned char>(c)];
 }
 
 } // namespace core
