@@ -47,8 +47,14 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
 void TRichEdit::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
-    if (QTextDocument* doc = document())
-        fitPictures(*doc, viewport()->width() - 2 * doc->documentMargin());
+    QTextDocument* doc = document();
+    if (!m_hasPictures || !doc)
+        return;
+    const qreal width = viewport()->width() - 2 * doc->documentMargin();
+    if (width == m_fittedWidth)
+        return;
+    m_fittedWidth = width;
+    fitPictures(*doc, width);
 }
 
 void TRichEdit::loadFromFile(const std::string& path)
@@ -73,4 +79,6 @@ void TRichEdit::loadFromFile(const std::string& path)
     setDocument(doc);
     if (ownedHere)
         delete old;
+    m_hasPictures = guide.isRtf && !guide.rtf.pictures.empty();
+    m_fittedWidth = -1;
 }

@@ -18,4 +18,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Refitting walks the whole document, so it runs only for a guide with
+    // pictures, and only when the text's width has changed.
+    bool m_hasPictures = false;
+    qreal m_fittedWidth = -1;
 };
