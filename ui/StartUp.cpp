@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
-#include <QMessageBox>
+#include "ErrorDisplay.h"
+
 #include <QString>
 
 #include <exception>
@@ -12,12 +13,9 @@ int runStartUp(const std::function<void(const char*& step)>& createWindows,
     try {
         createWindows(step);
     } catch (const std::exception& e) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                        QString::fromUtf8(e.what()) + QStringLiteral("\n\nWhile ") +
-                            QString::fromUtf8(step) + QStringLiteral("."),
-                        QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        showErrorBox(QStringLiteral("Application Error"),
+                     QString::fromUtf8(e.what()) + QStringLiteral("\n\nWhile ") +
+                         QString::fromUtf8(step) + QStringLiteral("."));
         return 1;
     }
     eventLoop();
