@@ -27,6 +27,16 @@ std::size_t encodeUtf8(char32_t cp, char* out);
 // charset names none (0 means "use the document's code page").
 int codePageForCharset(int charset);
 
+// The UTF-8 form of one byte of a single-byte code page. `bytes` is copied
+// whole, four bytes, even when `size` is shorter: a fixed-size copy is cheaper
+// than one of `size` bytes, so whoever copies it leaves a byte of room more.
+struct Utf8Char
+{
+    char bytes[4];
+    unsigned char size;
+};
+using SingleByteTable = std::array<Utf8Char, 256>;
+
 // A reusable decoder for one code page. Single-byte code pages go through a
 // table built once from ICU, so decoding costs a lookup per byte; double-byte
 // ones (932, 936, 949, 950) go through ICU with lead and trail bytes taken
@@ -41,21 +51,18 @@ public:
 
     int codePage() const { return m_codePage; }
     void decode(std::string_view bytes, std::string& out);
+    // The table a single-byte code page decodes through, or nullptr for a
+    // double-byte one, whose bytes cannot be decoded one at a time.
+    const SingleByteTable* singleByteTable() const { return m_singleByte ? &m_table : nullptr; }
 
 private:
     struct Closer
     {
         void operator()(UConverter* c) const;
     };
-    struct Utf8Char
-    {
-        char bytes[4];
-        unsigned char size;
-    };
-
     int m_codePage;
     bool m_singleByte = true;
-    std::array<Utf8Char, 256> m_table{};
+    SingleByteTable m_table{};
     std::unique_ptr<UConverter, Closer> m_converter;
 };
 

@@ -246,6 +246,8 @@ private:
     void styleSheetWord(Word word, bool hasParameter, std::int32_t p);
 
     void addText(std::string_view bytes);
+    const SingleByteTable* directTable();
+    void addDecodedText(const SingleByteTable& table, unsigned char first);
     void addCodePoint(char32_t cp);
     void takeUnicodeRun();
     void addUnicode(std::int32_t value);
@@ -395,6 +397,12 @@ ReadStatus Reader::run()
             // A NUL is no text: dropped like a raw NUL byte and "\u0".
             if (t.byte == 0)
                 continue;
+            if (t.byte >= 0x80 && m_pendingBytes.empty() && showsText()) {
+                if (const SingleByteTable* table = directTable()) {
+                    addDecodedText(*table, t.byte);
+                    continue;
+                }
+            }
             const char byte = static_cast<char>(t.byte);
             addText(std::string_view(&byte, 1));
             // The text after it decodes with it, in the same format: no
@@ -1196,10 +1204,19 @@ void Reader::addText(std::string_view bytes)
         if (!showsText())
             return;
         if (const Font* f = currentFont();
-            m_pendingBytes.empty() && isAscii(bytes) && !(f && f->symbol != SymbolFont::None))
-            appendUtf8(bytes);
-        else
-            m_pendingBytes.append(bytes);
+            m_pendingBytes.empty() && !(f && f->symbol != SymbolFont::None)) {
+            if (isAscii(bytes)) {
+                appendUtf8(bytes);
+                break;
+            }
+            if (directTable()) {
+                m_scratch.clear();
+                decoderFor(codePageOfFont(f)).decode(bytes, m_scratch);
+                appendUtf8(m_scratch);
+                break;
+            }
+        }
+        m_pendingBytes.append(bytes);
         break;
     case Destination::FontTable:
         for (const char c : bytes) {
@@ -1250,6 +1267,28 @@ void Reader::addText(std::string_view bytes)
     case Destination::Alternative:
         break;
     }
+}
+
+// Text in a single-byte code page decodes byte by byte, so it needs no
+// gathering first: the table it decodes through, when the current font's text
+// is such; nullptr for a symbol font or a double-byte code page.
+const SingleByteTable* Reader::directTable()
+{
+    const Font* font = currentFont();
+    if (font && font->symbol != SymbolFont::None)
+        return nullptr;
+    return decoderFor(codePageOfFont(font)).singleByteTable();
+}
+
+// An escaped byte and the text after it, decoded straight into the paragraph:
+// no control word stands between them, so they share one format.
+void Reader::addDecodedText(const SingleByteTable& table, unsigned char first)
+{
+    const Utf8Char& entry = table[first];
+    appendUtf8(std::string_view(entry.bytes, entry.size));
+    Paragraph& p = m_paragraph;
+    m_tokens.takeText(table, p.text);
+    p.runs.back().end = static_cast<std::uint32_t>(p.text.size());
 }
 
 bool Reader::showsText()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace core::rtf {
 namespace {
@@ -116,27 +117,36 @@ void Tokenizer::read(Token& t)
     t.offset = pos;
 }
 
-void Tokenizer::takeText(std::string& out)
+// The bytes are gathered on the stack and appended in pieces: one append per
+// piece instead of a check of the string's room for every byte. `put` writes
+// one byte's result at a pointer, at most four bytes, and returns where it ends.
+template <typename Put> void Tokenizer::takeTextWith(std::string& out, Put put)
 {
     const char* const data = m_input.data();
     const std::size_t n = m_input.size();
     std::size_t pos = m_pos;
+    char buffer[1024];
+    char* to = buffer;
+    char* const full = buffer + sizeof buffer - 4;
     while (pos < n) {
-        const char c = data[pos];
-        if (!StopTable[static_cast<unsigned char>(c)]) {
-            std::size_t end = pos + 1;
-            while (end < n && !StopTable[static_cast<unsigned char>(data[end])])
-                ++end;
-            out.append(data + pos, end - pos);
-            pos = end;
+        if (to > full) {
+            out.append(buffer, static_cast<std::size_t>(to - buffer));
+            to = buffer;
+        }
+        const auto c = static_cast<unsigned char>(data[pos]);
+        if (!StopTable[c]) {
+            to = put(to, c);
+            ++pos;
         } else if (c == '\\') {
             if (pos + 3 >= n || data[pos + 1] != '\'')
                 break;
             const int hi = hexDigitValue(data[pos + 2]);
             const int lo = hexDigitValue(data[pos + 3]);
-            if (hi < 0 || lo < 0 || (hi | lo) == 0)
+            // A missing digit is -1, so this also stops at a broken escape;
+            // both digits 0 is a NUL escape, which ends the run too.
+            if ((hi | lo) <= 0)
                 break;
-            out.push_back(static_cast<char>(hi * 16 + lo));
+            to = put(to, static_cast<unsigned char>(hi * 16 + lo));
             pos += 4;
         } else if (c == '\r' || c == '\n' || c == '\0') {
             ++pos;
@@ -144,7 +154,25 @@ void Tokenizer::takeText(std::string& out)
             break;
         }
     }
+    out.append(buffer, static_cast<std::size_t>(to - buffer));
     m_pos = pos;
+}
+
+void Tokenizer::takeText(std::string& out)
+{
+    takeTextWith(out, [](char* to, unsigned char byte) {
+        *to = static_cast<char>(byte);
+        return to + 1;
+    });
+}
+
+void Tokenizer::takeText(const SingleByteTable& table, std::string& out)
+{
+    takeTextWith(out, [&table](char* to, unsigned char byte) {
+        const Utf8Char& entry = table[byte];
+        std::memcpy(to, entry.bytes, sizeof entry.bytes);
+        return to + entry.size;
+    });
 }
 
 int Tokenizer::skipHexEscapes(int count)

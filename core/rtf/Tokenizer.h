@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CodePage.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -78,6 +80,9 @@ public:
     // such runs. Line ends and NUL are dropped as next() drops them; a "\'00"
     // escape or a broken one ends the run.
     void takeText(std::string& out);
+    // The same, each byte decoded through a single-byte code page's table as
+    // it is taken: such text needs no second pass, and nothing to wait for.
+    void takeText(const SingleByteTable& table, std::string& out);
 
     // Moves past at most `count` "\'hh" escapes that stand next and returns
     // how many: the stand-ins after "\uN" are mostly such escapes.
@@ -96,6 +101,7 @@ public:
     std::string_view takeAsciiText();
 
 private:
+    template <typename Put> void takeTextWith(std::string& out, Put put);
     void read(Token& t);
     void readBackslash(Token& t);
     void readControlWord(Token& t);

@@ -125,6 +125,11 @@ void TestRtfTokenizer::takeText_data()
     QTest::newRow("a control symbol ends it")
         << QByteArray("a\\~b") << QByteArray("a") << "symbol ~|text \"b\"|end";
     QTest::newRow("group end") << QByteArray("}") << QByteArray() << "}|end";
+    QTest::newRow("bytes of a code page as they stand")
+        << QByteArray("\xC0\xE0 \\'e0\xFF\\b") << QByteArray("\xC0\xE0 \xE0\xFF") << "word b|end";
+    // Longer than any buffer the run might be gathered in.
+    QTest::newRow("a long run") << QByteArray("\\'e0\\'ff").repeated(3000) + "\\'e"
+                                << QByteArray("\xE0\xFF").repeated(3000) << "bad hex|end";
 }
 
 // The reader takes runs of text in one go; what it takes must be what the
@@ -140,6 +145,17 @@ void TestRtfTokenizer::takeText()
     t.takeText(taken);
     QCOMPARE(QByteArray::fromStdString(taken), "<" + text);
     QCOMPARE(dumpTokens(bytes.substr(t.offset())), rest);
+
+    // Decoded as it is taken, the run must be the same bytes decoded after.
+    core::CodePageDecoder cyrillic(1251);
+    std::string expected = "<";
+    cyrillic.decode(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                    expected);
+    Tokenizer decoding(bytes);
+    std::string decoded = "<";
+    decoding.takeText(*cyrillic.singleByteTable(), decoded);
+    QCOMPARE(QByteArray::fromStdString(decoded), QByteArray::fromStdString(expected));
+    QCOMPARE(decoding.offset(), t.offset());
 }
 
 void TestRtfTokenizer::skipHexEscapes_data()
