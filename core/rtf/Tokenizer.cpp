@@ -24,9 +24,22 @@ constexpr std::array<bool, 256> makeStopTable()
 }
 constexpr std::array<bool, 256> StopTable = makeStopTable();
 
+// A table rather than two range comparisons: every letter of every control
+// word is looked at here.
+constexpr std::array<bool, 256> makeLetterTable()
+{
+    std::array<bool, 256> t{};
+    for (int c = 'a'; c <= 'z'; ++c) {
+        t[static_cast<std::size_t>(c)] = true;
+        t[static_cast<std::size_t>(c - 'a' + 'A')] = true;
+    }
+    return t;
+}
+constexpr std::array<bool, 256> LetterTable = makeLetterTable();
+
 bool isLetter(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return LetterTable[static_cast<unsigned char>(c)];
 }
 
 bool isDigit(char c)
@@ -134,10 +147,8 @@ template <typename Put> void Tokenizer::takeTextWith(std::string& out, Put put)
             to = buffer;
         }
         const auto c = static_cast<unsigned char>(data[pos]);
-        if (!StopTable[c]) {
-            to = put(to, c);
-            ++pos;
-        } else if (c == '\\') {
+        // Escapes first: in a code page's text most bytes come as escapes.
+        if (c == '\\') {
             if (pos + 3 >= n || data[pos + 1] != '\'')
                 break;
             const int hi = hexDigitValue(data[pos + 2]);
@@ -148,6 +159,9 @@ template <typename Put> void Tokenizer::takeTextWith(std::string& out, Put put)
                 break;
             to = put(to, static_cast<unsigned char>(hi * 16 + lo));
             pos += 4;
+        } else if (!StopTable[c]) {
+            to = put(to, c);
+            ++pos;
         } else if (c == '\r' || c == '\n' || c == '\0') {
             ++pos;
         } else {
