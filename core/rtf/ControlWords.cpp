@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace core::rtf {
 namespace {
@@ -341,12 +342,22 @@ constexpr std::array<Slot, IndexSize> makeIndex()
 constexpr std::array<Slot, IndexSize> Index = makeIndex();
 
 // Names are a few letters long: compared in place, without a call to memcmp
-// for each word of the document.
+// for each word of the document. One of four to eight letters, the most
+// frequent, is compared as its first four and its last four, which overlap.
 bool sameName(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
+    const std::size_t n = a.size();
+    if (n != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
+    if (n >= 4 && n <= 8) {
+        std::uint32_t a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), 4);
+        std::memcpy(&b0, b.data(), 4);
+        std::memcpy(&a1, a.data() + n - 4, 4);
+        std::memcpy(&b1, b.data() + n - 4, 4);
+        return a0 == b0 && a1 == b1;
+    }
+    for (std::size_t i = 0; i < n; ++i)
         if (a[i] != b[i])
             return false;
     return true;
