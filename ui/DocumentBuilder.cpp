@@ -96,6 +96,16 @@ QTextFrameFormat::BorderStyle borderStyle(BorderStyle s)
     return QTextFrameFormat::BorderStyle_None;
 }
 
+// A border as Qt draws it.
+struct DrawnLine
+{
+    qreal width = 0;
+    QTextFrameFormat::BorderStyle style = QTextFrameFormat::BorderStyle_None;
+    QColor color;
+
+    bool operator==(const DrawnLine&) const = default;
+};
+
 // Where a cell of the document lands in Qt's grid.
 struct PlacedCell
 {
@@ -435,10 +445,24 @@ private:
         if (grid.cells.empty())
             return;
         const RowFormat& head = t.rows.front().format;
+        // Qt lays out a table with collapsed borders, the only kind whose
+        // cells draw borders of their own, a third slower than one without.
+        // A grid ruled alike on every side of every cell is drawn the same
+        // by the table itself: it rules each cell with its own border, and a
+        // cell spacing of minus that width lays neighbouring cells' lines,
+        // and the outer cells' lines and the table's, onto one another.
+        const std::optional<DrawnLine> ruled = gridLine(grid);
         const bool cellBorders =
-            std::any_of(grid.cells.begin(), grid.cells.end(),
-                        [](const PlacedCell& p) { return p.format && hasBorders(*p.format); });
+            !ruled && std::any_of(grid.cells.begin(), grid.cells.end(), [](const PlacedCell& p) {
+                return p.format && hasBorders(*p.format);
+            });
         QTextTableFormat format = borderlessTable(cellBorders);
+        if (ruled) {
+            format.setBorder(ruled->width);
+            format.setBorderStyle(ruled->style);
+            format.setBorderBrush(ruled->color);
+            format.setCellSpacing(-ruled->width);
+        }
         switch (head.alignment) {
         case Alignment::Center:
             format.setAlignment(Qt::AlignHCenter);
@@ -495,13 +519,13 @@ private:
             if (p.rowSpan > 1 || p.columnSpan > 1)
                 table->mergeCells(p.row, p.column, p.rowSpan, p.columnSpan);
         for (const PlacedCell& p : grid.cells)
-            table->cellAt(p.row, p.column).setFormat(cellFormat(p));
+            table->cellAt(p.row, p.column).setFormat(cellFormat(p, !ruled));
         --m_tableDepth;
         cursor.setPosition(table->lastPosition() + 1);
         first = true;
     }
 
-    QTextTableCellFormat cellFormat(const PlacedCell& p)
+    QTextTableCellFormat cellFormat(const PlacedCell& p, bool withBorders)
     {
         QTextTableCellFormat f;
         // The cell's own padding, else the row's, else the gap on either
@@ -522,7 +546,8 @@ private:
         if (!p.format)
             return f;
         const CellFormat& c = *p.format;
-        setBorders(f, c.top, c.bottom, c.left, c.right);
+        if (withBorders)
+            setBorders(f, c.top, c.bottom, c.left, c.right);
         if (const auto behind = shading(c.background, c.shadingColor, c.shading))
             f.setBackground(*behind);
         switch (c.alignment) {
@@ -538,22 +563,50 @@ private:
         return f;
     }
 
+    // How a border is drawn; nothing for no border.
+    std::optional<DrawnLine> drawnLine(const Border& b) const
+    {
+        if (b.style == BorderStyle::None)
+            return std::nullopt;
+        // Hairlines still show as a pixel; double lines need three.
+        qreal width = std::max<qreal>(1, pixelsFromTwips(b.width));
+        if (b.style == BorderStyle::Thick)
+            width *= 2;
+        if (b.style == BorderStyle::Double)
+            width = std::max<qreal>(3, width);
+        const Color* color = m_doc.colorAt(b.color);
+        return DrawnLine{width, borderStyle(b.style),
+                         color && !color->automatic ? toQColor(*color) : QColor(Qt::black)};
+    }
+
+    // The line every cell of the grid draws on all four sides, where they
+    // all draw the same one: the common ruled grid of a word processor.
+    std::optional<DrawnLine> gridLine(const Grid& grid) const
+    {
+        std::optional<DrawnLine> line;
+        for (const PlacedCell& p : grid.cells) {
+            if (!p.format)
+                return std::nullopt;
+            for (const Border* b : {&p.format->top, &p.format->left, &p.format->bottom,
+                                    &p.format->right}) {
+                const auto drawn = drawnLine(*b);
+                if (!drawn || (line && !(*drawn == *line)))
+                    return std::nullopt;
+                line = drawn;
+            }
+        }
+        return line;
+    }
+
     void setBorders(QTextTableCellFormat& f, const Border& top, const Border& bottom,
                     const Border& left, const Border& right) const
     {
         auto border = [this](const Border& b, auto setWidth, auto setStyle, auto setBrush) {
-            if (b.style == BorderStyle::None)
-                return;
-            // Hairlines still show as a pixel; double lines need three.
-            qreal width = std::max<qreal>(1, pixelsFromTwips(b.width));
-            if (b.style == BorderStyle::Thick)
-                width *= 2;
-            if (b.style == BorderStyle::Double)
-                width = std::max<qreal>(3, width);
-            setWidth(width);
-            setStyle(borderStyle(b.style));
-            const Color* color = m_doc.colorAt(b.color);
-            setBrush(QBrush(color && !color->automatic ? toQColor(*color) : QColor(Qt::black)));
+            if (const auto line = drawnLine(b)) {
+                setWidth(line->width);
+                setStyle(line->style);
+                setBrush(QBrush(line->color));
+            }
         };
         border(
             top, [&](qreal w) { f.setTopBorder(w); },

@@ -8,6 +8,8 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -49,6 +51,8 @@ private slots:
     void mergedCells();
     void wideTableFitsTheView();
     void cellPadding();
+    void ruledGridDrawsEachLineOnce_data();
+    void ruledGridDrawsEachLineOnce();
     void paragraphBorders();
     void nestedTable();
     void linksAndFootnotes();
@@ -318,6 +322,65 @@ void TestDocumentBuilder::cellPadding()
     const QTextTableCellFormat b = t->cellAt(0, 1).format().toTableCellFormat();
     QCOMPARE(b.leftPadding(), 20.0); // \clpadt is the left padding, as Word reads it
     QCOMPARE(b.rightPadding(), 3.0);
+}
+
+// The lengths of the dark runs along a row or a column of the picture.
+static QList<int> darkRuns(const QImage& image, bool alongRow, int at)
+{
+    QList<int> runs;
+    const int n = alongRow ? image.width() : image.height();
+    int run = 0;
+    for (int i = 0; i <= n; ++i) {
+        const bool dark = i < n && qGray(alongRow ? image.pixel(i, at) : image.pixel(at, i)) < 128;
+        if (dark) {
+            ++run;
+        } else if (run > 0) {
+            runs.append(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+void TestDocumentBuilder::ruledGridDrawsEachLineOnce_data()
+{
+    QTest::addColumn<QByteArray>("border");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("hairline") << QByteArray("\\brdrs\\brdrw10") << 1;
+    QTest::newRow("two pixels") << QByteArray("\\brdrs\\brdrw30") << 2;
+}
+
+// Every side of every cell ruled alike: Qt's faster table without collapsed
+// borders, and still one line between two cells, not one from each.
+void TestDocumentBuilder::ruledGridDrawsEachLineOnce()
+{
+    QFETCH(QByteArray, border);
+    QByteArray cell;
+    for (const char* side : {"t", "l", "b", "r"})
+        cell += "\\clbrdr" + QByteArray(side) + border;
+    const QByteArray row = "\\trowd" + cell + "\\cellx1500" + cell + "\\cellx3000" +
+                           "\\pard\\intbl\\cell\\cell\\row";
+    const QByteArray rtf = "{\\rtf1 " + row + row + "}";
+    QTextDocument text;
+    text.setTextWidth(400);
+    buildDocument(readDoc(rtf.toStdString()), text);
+    QTextTable* t = firstTable(text);
+    QVERIFY(t);
+    QVERIFY(!t->format().borderCollapse());
+
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    text.drawContents(&painter);
+    painter.end();
+    // Across the first row, and down the first column, away from the lines.
+    const QRectF bounds = text.documentLayout()->frameBoundingRect(t);
+    const int firstRow = static_cast<int>(bounds.top() + bounds.height() / 4);
+    const int firstColumn = static_cast<int>(bounds.left() + bounds.width() / 4);
+    QFETCH(int, pixels);
+    const QList<int> lines(3, pixels);
+    QCOMPARE(darkRuns(image, true, firstRow), lines);
+    QCOMPARE(darkRuns(image, false, firstColumn), lines);
 }
 
 // Neighbouring paragraphs with the same borders share one box, a one-cell
