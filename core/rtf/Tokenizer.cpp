@@ -80,7 +80,8 @@ bool isDigit(char c)
 } // namespace
 
 // Every path fills the one token the caller returns: a token built in a
-// temporary and copied out costs a stall per field on the copy.
+// temporary and copied out costs a stall per field on the copy. The steps
+// below are forced inline into next(), so a token costs one call, not three.
 Token Tokenizer::next()
 {
     Token t;
@@ -88,7 +89,7 @@ Token Tokenizer::next()
     return t;
 }
 
-void Tokenizer::read(Token& t)
+[[gnu::always_inline]] inline void Tokenizer::read(Token& t)
 {
     const char* const data = m_input.data();
     const std::size_t n = m_input.size();
@@ -241,7 +242,7 @@ std::string_view Tokenizer::takeAsciiText()
 }
 
 // m_pos stands after the backslash, t.offset on it.
-void Tokenizer::readBackslash(Token& t)
+[[gnu::always_inline]] inline void Tokenizer::readBackslash(Token& t)
 {
     const char* const data = m_input.data();
     const std::size_t n = m_input.size();
@@ -282,7 +283,7 @@ void Tokenizer::readBackslash(Token& t)
 // m_pos stands on the word's first letter. Positions live in locals while
 // scanning: through the member every step would be stored back, since the
 // input's bytes might alias it.
-void Tokenizer::readControlWord(Token& t)
+[[gnu::always_inline]] inline void Tokenizer::readControlWord(Token& t)
 {
     const char* const data = m_input.data();
     const std::size_t n = m_input.size();
