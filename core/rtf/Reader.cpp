@@ -934,7 +934,10 @@ void Reader::borderWord(Word word, std::int32_t p)
         break;
     }
     ParaFormat& para = state().para;
-    Border* targets[4] = {};
+    // Only the entries used are filled: zeroing the whole array each time
+    // costs a block store on every border word.
+    Border* targets[4];
+    int count = 1;
     switch (m_borderTarget) {
     case BorderTarget::None:
         return;
@@ -955,6 +958,7 @@ void Reader::borderWord(Word word, std::int32_t p)
         targets[1] = &para.bottom;
         targets[2] = &para.left;
         targets[3] = &para.right;
+        count = 4;
         break;
     case BorderTarget::CellTop:
         targets[0] = &m_cell.top;
@@ -969,9 +973,8 @@ void Reader::borderWord(Word word, std::int32_t p)
         targets[0] = &m_cell.right;
         break;
     }
-    for (Border* b : targets) {
-        if (!b)
-            continue;
+    for (int i = 0; i < count; ++i) {
+        Border* b = targets[i];
         switch (word) {
         case Word::BorderSingle:
             b->style = BorderStyle::Single;
@@ -1008,7 +1011,14 @@ void Reader::tableWord(Word word, std::int32_t p)
 {
     if (word == Word::RowDefaults) {
         m_rowLevel = rowLevel();
-        m_rowFormats[static_cast<std::size_t>(m_rowLevel)] = RowFormat{};
+        // The list of cells keeps its room: the rows of a table mostly have
+        // the same cells, and each row growing it anew cost a reallocation
+        // for every doubling.
+        RowFormat& reset = m_rowFormats[static_cast<std::size_t>(m_rowLevel)];
+        std::vector<CellFormat> cells = std::move(reset.cells);
+        cells.clear();
+        reset = RowFormat{};
+        reset.cells = std::move(cells);
         m_cell = CellFormat{};
         return;
     }
@@ -1472,8 +1482,14 @@ Paragraph Reader::takeParagraph()
 {
     flushBytes();
     flushLoneSurrogate();
-    Paragraph p = std::move(m_paragraph);
-    m_paragraph = Paragraph{};
+    // Copied out at its final size, while the paragraph being read keeps its
+    // room for the next one: grown from nothing in every paragraph, the text
+    // and its runs cost a reallocation and a copy for every doubling.
+    Paragraph p;
+    p.text = std::string(m_paragraph.text);
+    p.runs = std::vector<Run>(m_paragraph.runs);
+    m_paragraph.text.clear();
+    m_paragraph.runs.clear();
     p.format = internPara(state().para);
     if (p.runs.empty()) {
         CharFormat mark = state().chars;
