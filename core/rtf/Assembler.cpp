@@ -35,8 +35,12 @@ void Assembler::endRow(int depth, const RowFormat& format)
         t.cell = TableCell{};
     }
     t.row.format = format;
+    const std::size_t cells = t.row.cells.size();
     m_doc.tables[t.table].rows.push_back(std::move(t.row));
     t.row = TableRow{};
+    // The next row most likely has as many cells: room for them at once
+    // instead of a reallocation for every doubling.
+    t.row.cells.reserve(cells);
 }
 
 void Assembler::beginFootnote()
