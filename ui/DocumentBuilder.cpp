@@ -39,6 +39,23 @@ qreal pixelsFromTwips(Twips twips)
 // square of the column count.
 constexpr std::size_t MaxGridColumns = 256;
 
+// Qt passes every run of text through HarfBuzz, which places combining marks,
+// joins emoji and kerns; that is half the layout of a long guide. Text
+// without such characters comes out the same without it, and unkerned, as
+// Word draws text by default. Qt shapes the scripts that cannot do without
+// (Arabic, Indic...) whatever the format asks.
+bool needsShaping(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x300)
+            continue;
+        if (c.isSurrogate() || c.isMark() || u == 0x200C || u == 0x200D)
+            return true;
+    }
+    return false;
+}
+
 // Word's colour for a hyperlink that brings none of its own.
 const QColor LinkColor(0x05, 0x63, 0xC1);
 
@@ -432,8 +449,8 @@ private:
                 continue;
             }
             const auto* data = p.text.data() + r.begin;
-            cursor.insertText(QString::fromUtf8(data, static_cast<qsizetype>(r.end - r.begin)),
-                              charFormat(r.format));
+            const QString text = QString::fromUtf8(data, static_cast<qsizetype>(r.end - r.begin));
+            cursor.insertText(text, charFormat(r.format, needsShaping(text)));
         }
     }
 
@@ -718,13 +735,19 @@ private:
         return b;
     }
 
-    QTextCharFormat charFormat(std::uint32_t index)
+    // The format of a run, for text that Qt may draw unshaped (see
+    // needsShaping) or for text that must be shaped.
+    QTextCharFormat charFormat(std::uint32_t index, bool shaped = false)
     {
-        if (m_charFormats.empty())
-            m_charFormats.resize(m_doc.charFormats.size());
-        auto& cached = m_charFormats[index];
-        if (!cached)
+        auto& formats = m_charFormats[shaped ? 1 : 0];
+        if (formats.empty())
+            formats.resize(m_doc.charFormats.size());
+        auto& cached = formats[index];
+        if (!cached) {
             cached = makeCharFormat(m_doc.charFormats[index]);
+            if (!shaped)
+                cached->setFontStyleStrategy(QFont::PreferNoShaping);
+        }
         return *cached;
     }
 
@@ -818,7 +841,7 @@ private:
     }
 
     const Document& m_doc;
-    std::vector<std::optional<QTextCharFormat>> m_charFormats;
+    std::vector<std::optional<QTextCharFormat>> m_charFormats[2]; // unshaped, shaped
     qreal m_textWidth = 0; // the width the view gives the text, 0 when not known yet
     int m_tableDepth = 0;
     bool m_inBox = false;

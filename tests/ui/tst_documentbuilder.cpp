@@ -8,6 +8,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -46,6 +47,8 @@ private slots:
     void breaksAndLines();
     void replacesContentInOneEditBlock();
     void moreCharacterFormats();
+    void combiningMarksSitOnTheirLetters_data();
+    void combiningMarksSitOnTheirLetters();
     void paragraphExtras();
     void tables();
     void mergedCells();
@@ -233,6 +236,45 @@ QString cellText(QTextTable* t, int row, int column)
 }
 
 } // namespace
+
+// Where the glyphs of the document's first line are drawn, left to right.
+static QList<qreal> glyphPositions(std::string_view rtf)
+{
+    QTextDocument text;
+    buildDocument(readDoc(rtf), text);
+    text.setTextWidth(1000);
+    (void)text.documentLayout()->documentSize();
+    QList<qreal> xs;
+    for (const QGlyphRun& run : text.firstBlock().layout()->lineAt(0).glyphRuns())
+        for (const QPointF& p : run.positions())
+            xs.append(p.x());
+    return xs;
+}
+
+void TestDocumentBuilder::combiningMarksSitOnTheirLetters_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::newRow("Cyrillic e with diaeresis")
+        << QByteArray("{\\rtf1\\uc0 \\u1077\\u776 \\u1083}");
+    QTest::newRow("stress mark") << QByteArray("{\\rtf1\\uc0 \\u1072\\u769 \\u1093}");
+    QTest::newRow("Latin acute") << QByteArray("{\\rtf1\\uc0 e\\u769 x}");
+}
+
+// Most text goes to Qt unshaped, which is much faster to lay out; a run with
+// a combining mark must still be shaped, or the mark is drawn after its
+// letter, where the next one starts, instead of over it.
+void TestDocumentBuilder::combiningMarksSitOnTheirLetters()
+{
+    QFETCH(QByteArray, rtf);
+    const QList<qreal> xs = glyphPositions(rtf.toStdString());
+    // Shaping may make the letter and its mark one glyph; else the glyphs
+    // are the letter, its mark and the next letter.
+    const bool joined = xs.size() == 2;
+    QString where;
+    for (const qreal x : xs)
+        where += QString::number(x) + ' ';
+    QVERIFY2(joined || (xs.size() == 3 && xs[1] < xs[2] - 1), qPrintable("glyphs at " + where));
+}
 
 void TestDocumentBuilder::tables()
 {
