@@ -152,13 +152,12 @@ template <typename Put> void Tokenizer::takeTextWith(std::string& out, Put put)
         if (c == '\\') {
             if (pos + 3 >= n || data[pos + 1] != '\'')
                 break;
-            const int hi = hexDigitValue(data[pos + 2]);
-            const int lo = hexDigitValue(data[pos + 3]);
-            // A missing digit is -1, so this also stops at a broken escape;
-            // both digits 0 is a NUL escape, which ends the run too.
-            if ((hi | lo) <= 0)
+            const int byte = hexByteValue(data[pos + 2], data[pos + 3]);
+            // Negative for a broken escape; 0 for a NUL escape, which ends the
+            // run too.
+            if (byte <= 0)
                 break;
-            to = put(to, static_cast<unsigned char>(hi * 16 + lo));
+            to = put(to, static_cast<unsigned char>(byte));
             pos += 4;
         } else if (!StopTable[c]) {
             to = put(to, c);
