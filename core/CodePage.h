@@ -30,7 +30,9 @@ int codePageForCharset(int charset);
 // The UTF-8 form of one byte of a single-byte code page. `bytes` is copied
 // whole, four bytes, even when `size` is shorter: a fixed-size copy is cheaper
 // than one of `size` bytes, so whoever copies it leaves a byte of room more.
-struct Utf8Char
+// Eight bytes apart in a table, an entry's place is the byte times 8, which
+// the load itself computes.
+struct alignas(8) Utf8Char
 {
     char bytes[4];
     unsigned char size;
