@@ -144,8 +144,10 @@ Peak loadWithPeak(View& view, const char* path)
 int measureMemory(const char* path)
 {
     View view;
-    // The idle program: a window with an empty view, its fonts loaded.
+    // The idle program: a window with an empty view, prepared for guides as
+    // the program prepares it at start-up.
     (void)view.edit.document()->documentLayout()->documentSize();
+    view.edit.prepareForGuides();
     const Peak first = loadWithPeak(view, path);
     view.edit.clear();
     (void)view.edit.document()->documentLayout()->documentSize();

@@ -3,10 +3,16 @@
 #include "DocumentBuilder.h"
 #include "PictureDecoder.h"
 #include "core/GuideLoader.h"
+#include "core/rtf/Reader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTextDocument>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +34,45 @@ public:
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
+
+// A guide in the fonts, sizes and forms guides use most. Its layout opens the
+// font faces and fills their metrics for the Russian alphabet, and runs Qt's
+// code for lists, tabs, tables and links for the first time: all that the
+// first guide of a run would otherwise pay for, its click half as slow again
+// as the next one's.
+std::string preparationGuide()
+{
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl"
+                      "{\\f0\\froman\\fcharset204 Times New Roman;}"
+                      "{\\f1\\fswiss\\fcharset204 Arial;}"
+                      "{\\f2\\fmodern\\fcharset204 Courier New;}"
+                      "{\\f3\\fnil\\fcharset2 Symbol;}}"
+                      "{\\colortbl;\\red0\\green0\\blue255;\\red230\\green230\\blue230;}";
+    // The Russian alphabet in code page 1251, digits and stops.
+    const char* const hex = "0123456789abcdef";
+    std::string letters = " 0123456789.,:;!?()-";
+    for (int c = 0xC0; c <= 0xFF; ++c)
+        letters += std::string("\\'") + hex[c >> 4] + hex[c & 15];
+    // Text sizes in all three forms, headings in bold.
+    const std::pair<const char*, std::vector<const char*>> forms[] = {
+        {"\\fs20", {"", "\\b", "\\i"}},
+        {"\\fs22", {"", "\\b", "\\i"}},
+        {"\\fs24", {"", "\\b", "\\i"}},
+        {"\\fs28", {"\\b", "\\b\\i"}},
+        {"\\fs36", {"\\b"}},
+    };
+    for (const char* font : {"\\f0", "\\f1"})
+        for (const auto& [size, styles] : forms)
+            for (const char* style : styles)
+                rtf += std::string("\\pard\\plain") + font + size + style + letters + "\\par";
+    rtf += "\\pard\\plain\\f2 code\\par"
+           "\\pard\\fi-360\\li720\\tx720{\\listtext\\f3\\'b7\\tab}"
+           "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt\\cf1\\ul link}}\\par"
+           "\\trowd\\trgaph108\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs"
+           "\\clcbpat2\\cellx2000\\clbrdrt\\brdrs\\clbrdrb\\brdrs\\cellx4000"
+           "\\pard\\intbl a\\cell b\\cell\\row\\pard\\par}";
+    return rtf;
+}
 
 } // namespace
 
@@ -55,6 +100,18 @@ void TRichEdit::resizeEvent(QResizeEvent* event)
         return;
     m_fittedWidth = width;
     fitPictures(*doc, width);
+}
+
+void TRichEdit::prepareForGuides()
+{
+    core::rtf::Document guide;
+    if (!core::rtf::readRtf(preparationGuide(), guide).ok())
+        return;
+    QTextDocument doc;
+    doc.setDefaultFont(font());
+    doc.setTextWidth(viewport()->width());
+    buildDocument(guide, doc);
+    (void)doc.documentLayout()->documentSize();
 }
 
 void TRichEdit::loadFromFile(const std::string& path)

@@ -16,6 +16,11 @@ public:
 
     void loadFromFile(const std::string& path);
 
+    // Lays out a few lines of a guide once, so that the first guide the user
+    // opens costs no more than any other. For start-up, once the view has its
+    // size.
+    void prepareForGuides();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

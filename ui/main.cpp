@@ -1,5 +1,6 @@
 #include "StartUp.h"
 #include "TApplication.h"
+#include "TRichEdit.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
             createForm(Form3);
             step = "showing Form1";
             showCentredOnDesktop(Form1);
+            step = "preparing the guide view";
+            Form1->RichEdit1->prepareForGuides();
         },
         [] { return QApplication::exec(); });
 }

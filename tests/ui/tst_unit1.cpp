@@ -133,6 +133,11 @@ void TestUnit1::startUpState()
     QCOMPARE(Form1->outerHeight(), 600);
     QVERIFY(!Form1->RichEdit1->isEnabled());
     QVERIFY(Form1->RichEdit1->document()->isEmpty());
+    // Prepared for guides, as start-up does, the view still shows nothing.
+    const QTextDocument* shown = Form1->RichEdit1->document();
+    Form1->RichEdit1->prepareForGuides();
+    QCOMPARE(Form1->RichEdit1->document(), shown);
+    QVERIFY(shown->isEmpty());
     QCOMPARE(Form1->ListBox1->count(), 54);
     for (int row = 0; row < 54; ++row)
         QCOMPARE(Form1->ListBox1->item(row)->text(),
