@@ -87,14 +87,18 @@ struct View
     }
 
     // From the start of the load to the whole layout done.
-    double lastLayoutMs = 0; // of the last load, the part after the document was built
+    double lastLayoutMs = 0; // of the last load, the part after the view took the document
 
     double load(const char* path)
     {
         const auto start = Clock::now();
         edit.loadFromFile(path);
         const auto built = Clock::now();
-        edit.document()->setTextWidth(ViewWidth);
+        // The view gave the document its width already; setting it again
+        // would start the layout over (Qt does not compare), which the
+        // program never does.
+        if (edit.document()->textWidth() != ViewWidth)
+            edit.document()->setTextWidth(ViewWidth);
         (void)edit.document()->documentLayout()->documentSize();
         lastLayoutMs = millisecondsSince(built);
         return millisecondsSince(start);
