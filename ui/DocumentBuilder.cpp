@@ -736,7 +736,8 @@ private:
     }
 
     // The format of a run, for text that Qt may draw unshaped (see
-    // needsShaping) or for text that must be shaped.
+    // needsShaping) or for text that must be shaped. Text is kerned only
+    // where the document asks for it, as in Word: shaped, then.
     QTextCharFormat charFormat(std::uint32_t index, bool shaped = false)
     {
         auto& formats = m_charFormats[shaped ? 1 : 0];
@@ -744,8 +745,11 @@ private:
             formats.resize(m_doc.charFormats.size());
         auto& cached = formats[index];
         if (!cached) {
-            cached = makeCharFormat(m_doc.charFormats[index]);
-            if (!shaped)
+            const CharFormat& f = m_doc.charFormats[index];
+            cached = makeCharFormat(f);
+            const bool kerned = f.kerning > 0 && f.fontSize >= f.kerning;
+            cached->setFontKerning(kerned);
+            if (!shaped && !kerned)
                 cached->setFontStyleStrategy(QFont::PreferNoShaping);
         }
         return *cached;

@@ -148,6 +148,7 @@ constexpr std::array Words = std::to_array<WordInfo>({
     {"info", K::Destination, W::Skipped},
     {"intbl", K::Property, W::InTable},
     {"itap", K::Property, W::TableDepth},
+    {"kerning", K::Property, W::Kerning},
     {"keywords", K::Destination, W::Skipped},
     {"latentstyles", K::Destination, W::Skipped},
     {"lchars", K::Destination, W::Skipped},

@@ -87,6 +87,7 @@ enum class Word : std::uint16_t
     CharShading,
     Expand,
     ExpandTwips,
+    Kerning,
     Up,
     Down,
     Superscript,

@@ -187,6 +187,7 @@ void dumpCharFormat(std::string& out, const CharFormat& c)
     appendField(out, "pict", c.picture, NoIndex);
     appendField(out, "expndtw", c.spacing, 0);
     appendField(out, "up", c.baselineShift, 0);
+    appendField(out, "kerning", c.kerning, 0);
     appendFlag(out, "b", c.bold);
     appendFlag(out, "i", c.italic);
     appendFlag(out, "strike", c.strike);

@@ -95,6 +95,7 @@ struct CharFormat
     int picture = NoIndex;      // the run is one U+FFFC standing for Document::pictures[picture]
     Twips spacing = 0;          // added between letters
     int baselineShift = 0;      // half-points, up when positive
+    int kerning = 0;            // \kerningN: letter pairs kerned from this size up (half-points)
     bool bold = false;
     bool italic = false;
     bool strike = false;

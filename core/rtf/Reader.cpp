@@ -117,6 +117,7 @@ struct CharFormatHash
         std::size_t h = 0;
         for (const int v : {c.font, c.fontSize, c.color, c.highlight, c.background, c.shading,
                             c.shadingColor, c.link, c.picture, c.spacing, c.baselineShift,
+                            c.kerning,
                             int(c.bold) | int(c.italic) << 1 | int(c.strike) << 2 |
                                 int(c.caps) << 3 | int(c.smallCaps) << 4,
                             int(c.underline), int(c.vertical)})
@@ -779,6 +780,10 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         break;
     case Word::ExpandTwips:
         c.spacing = clampLength(p);
+        break;
+    // Word kerns only text of this size and larger; 0 turns kerning off.
+    case Word::Kerning:
+        c.kerning = std::clamp(p, 0, MaxFontSize);
         break;
     // Raised and lowered text, in half-points; 3 points when no amount is given.
     case Word::Up:

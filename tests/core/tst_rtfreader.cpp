@@ -217,6 +217,9 @@ void TestRtfReader::fidelity_data()
     QTest::newRow("letter spacing, raised and lowered")
         << QByteArray("{\\rtf1{\\expndtw40 a}{\\expnd4 b}{\\up6 c}{\\dn4 d}{\\up e}\\par}")
         << "P\n  \"a\" expndtw40\n  \"b\" expndtw20\n  \"c\" up6\n  \"d\" up-4\n  \"e\" up6\n";
+    QTest::newRow("kerning from a size up")
+        << QByteArray("{\\rtf1{\\kerning32 a}{\\kerning28\\kerning0 b}{\\kerning-4 c}\\par}")
+        << "P\n  \"a\" kerning32\n  \"bc\"\n";
     QTest::newRow("character shading")
         << QByteArray("{\\rtf1{\\chcbpat1\\chshdng2500\\chcfpat2 a}\\par}")
         << "P\n  \"a\" cb1 chshdng2500 chcfpat2\n";

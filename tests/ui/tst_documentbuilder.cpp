@@ -49,6 +49,7 @@ private slots:
     void moreCharacterFormats();
     void combiningMarksSitOnTheirLetters_data();
     void combiningMarksSitOnTheirLetters();
+    void kernedFromTheDocumentsSizeUp();
     void paragraphExtras();
     void tables();
     void mergedCells();
@@ -274,6 +275,25 @@ void TestDocumentBuilder::combiningMarksSitOnTheirLetters()
     for (const qreal x : xs)
         where += QString::number(x) + ' ';
     QVERIFY2(joined || (xs.size() == 3 && xs[1] < xs[2] - 1), qPrintable("glyphs at " + where));
+}
+
+// Word kerns letter pairs only from the size \\kerningN gives up, headings
+// mostly; the rest of the text goes unkerned.
+void TestDocumentBuilder::kernedFromTheDocumentsSizeUp()
+{
+    QTextDocument text;
+    buildDocument(readDoc("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}\\f0"
+                          "{\\fs40\\kerning32 AVAVAV}\\par{\\fs40 AVAVAV}\\par"
+                          "{\\fs24\\kerning32 AVAVAV}\\par{\\fs24 AVAVAV}\\par}"),
+                  text);
+    text.setTextWidth(1000);
+    (void)text.documentLayout()->documentSize();
+    QList<qreal> widths;
+    for (QTextBlock b = text.begin(); b.isValid() && b.layout()->lineCount() > 0; b = b.next())
+        widths.append(b.layout()->lineAt(0).naturalTextWidth());
+    QCOMPARE(widths.size(), 4);
+    QVERIFY2(widths[0] < widths[1] - 1, "20 pt with \\kerning32 is kerned");
+    QCOMPARE(widths[2], widths[3]); // 12 pt is below it
 }
 
 void TestDocumentBuilder::tables()
