@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace core::rtf {
 namespace {
@@ -315,50 +314,49 @@ constexpr bool byName(const WordInfo& a, const WordInfo& b)
 static_assert(std::is_sorted(Words.begin(), Words.end(), byName),
               "the control-word table must stay sorted by name");
 
-// Words are looked up once per control word of the document, most of them
-// words nobody here knows (\lang, \insrsid...): the name's hash leads into an
-// open table whose slots keep the hash too, so a miss costs a probe or two and
-// no string comparison.
-constexpr std::size_t IndexSize = 1024; // a power of two, over twice the words
+// Words are looked up once per control word of the document, many of them
+// words nobody here knows (\lang, \insrsid...): the name's key leads into an
+// open table of keys, so a miss costs a probe or two and no string
+// comparison, and a hit on a name of up to eight letters none either.
+constexpr std::size_t IndexBits = 10;
+constexpr std::size_t IndexSize = std::size_t{1} << IndexBits; // over twice the words
 static_assert(Words.size() * 2 < IndexSize);
 
-struct Slot
+// Multiplied by a large odd number, the key's letters all reach the top bits.
+constexpr std::size_t slotOf(std::uint64_t key)
 {
-    std::uint32_t hash = 0;
-    std::int16_t word = -1; // index into Words, -1 for an empty slot
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - IndexBits));
+}
+
+struct Index
+{
+    std::array<std::uint64_t, IndexSize> keys{}; // 0 for an empty slot: no name has that key
+    std::array<std::int16_t, IndexSize> words{}; // into Words
 };
 
-constexpr std::array<Slot, IndexSize> makeIndex()
+constexpr Index makeIndex()
 {
-    std::array<Slot, IndexSize> index{};
+    Index index;
     for (std::size_t i = 0; i < Words.size(); ++i) {
-        const std::uint32_t hash = hashWordName(Words[i].name);
-        std::size_t slot = hash & (IndexSize - 1);
-        while (index[slot].word >= 0)
+        const std::uint64_t key = nameKey(Words[i].name);
+        std::size_t slot = slotOf(key);
+        while (index.keys[slot] != 0)
             slot = (slot + 1) & (IndexSize - 1);
-        index[slot] = Slot{hash, static_cast<std::int16_t>(i)};
+        index.keys[slot] = key;
+        index.words[slot] = static_cast<std::int16_t>(i);
     }
     return index;
 }
-constexpr std::array<Slot, IndexSize> Index = makeIndex();
+constexpr Index WordIndex = makeIndex();
 
-// Names are a few letters long: compared in place, without a call to memcmp
-// for each word of the document. One of four to eight letters, the most
-// frequent, is compared as its first four and its last four, which overlap.
-bool sameName(std::string_view a, std::string_view b)
+// Two names of one key: the same when as long and alike past the eight
+// letters of the key, which few names have. (A name of eight letters shares
+// its key with the longer ones that begin with it.)
+bool sameTail(std::string_view a, std::string_view b)
 {
-    const std::size_t n = a.size();
-    if (n != b.size())
+    if (a.size() != b.size())
         return false;
-    if (n >= 4 && n <= 8) {
-        std::uint32_t a0, a1, b0, b1;
-        std::memcpy(&a0, a.data(), 4);
-        std::memcpy(&b0, b.data(), 4);
-        std::memcpy(&a1, a.data() + n - 4, 4);
-        std::memcpy(&b1, b.data() + n - 4, 4);
-        return a0 == b0 && a1 == b1;
-    }
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 8; i < a.size(); ++i)
         if (a[i] != b[i])
             return false;
     return true;
@@ -366,13 +364,13 @@ bool sameName(std::string_view a, std::string_view b)
 
 } // namespace
 
-const WordInfo* lookupWord(std::string_view name, std::uint32_t hash)
+const WordInfo* lookupWord(std::string_view name, std::uint64_t key)
 {
-    std::size_t slot = hash & (IndexSize - 1);
-    while (Index[slot].word >= 0) {
-        if (Index[slot].hash == hash) {
-            const WordInfo& w = Words[static_cast<std::size_t>(Index[slot].word)];
-            if (sameName(w.name, name))
+    std::size_t slot = slotOf(key);
+    while (WordIndex.keys[slot] != 0) {
+        if (WordIndex.keys[slot] == key) {
+            const WordInfo& w = Words[static_cast<std::size_t>(WordIndex.words[slot])];
+            if (sameTail(w.name, name))
                 return &w;
         }
         slot = (slot + 1) & (IndexSize - 1);
@@ -382,7 +380,7 @@ const WordInfo* lookupWord(std::string_view name, std::uint32_t hash)
 
 const WordInfo* lookupWord(std::string_view name)
 {
-    return lookupWord(name, hashWordName(name));
+    return lookupWord(name, nameKey(name));
 }
 
 } // namespace core::rtf

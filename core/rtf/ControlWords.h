@@ -192,8 +192,8 @@ struct WordInfo
 // The table entry for a control word's name, or nullptr for a word the reader
 // does not know (those are ignored, or skip their group after "\*").
 const WordInfo* lookupWord(std::string_view name);
-// The same, given the name's hashWordName().
-const WordInfo* lookupWord(std::string_view name, std::uint32_t hash);
+// The same, given the name's nameKey().
+const WordInfo* lookupWord(std::string_view name, std::uint64_t key);
 
 // Words that a style in the style sheet may carry and that apply again
 // wherever the style is used.

@@ -513,7 +513,7 @@ void Reader::controlWord(const Token& t)
             m_picture.addWord(t.name, t.parameter, t.hasParameter);
         return;
     }
-    const WordInfo* info = t.nameTooLong ? nullptr : lookupWord(t.name, t.nameHash);
+    const WordInfo* info = t.nameTooLong ? nullptr : lookupWord(t.name, t.nameKey);
     // Character styles are written "{\*\csN ...}": in the style sheet the star
     // hides nothing the reader knows.
     if (info && info->kind != WordKind::Destination &&

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace core::rtf {
@@ -75,6 +76,22 @@ bool isDigit(char c)
     if (pos < n && data[pos] == ' ')
         ++pos;
     return pos;
+}
+
+// nameKey() of the `length` letters at `name`, `available` bytes being
+// readable there: eight bytes loaded at once and those past the name masked
+// off, where the input holds eight.
+[[gnu::always_inline]] inline std::uint64_t readNameKey(const char* name, std::size_t length,
+                                                        std::size_t available)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        if (available >= 8) {
+            std::uint64_t key;
+            std::memcpy(&key, name, 8);
+            return length >= 8 ? key : key & ((std::uint64_t{1} << (8 * length)) - 1);
+        }
+    }
+    return nameKey(std::string_view(name, length));
 }
 
 } // namespace
@@ -288,10 +305,9 @@ std::string_view Tokenizer::takeAsciiText()
     const std::size_t n = m_input.size();
     const std::size_t nameStart = m_pos;
     std::size_t pos = nameStart;
-    std::uint32_t hash = WordHashSeed;
     while (pos < n && isLetter(data[pos]))
-        hash = hashWordStep(hash, data[pos++]);
-    t.nameHash = hash;
+        ++pos;
+    t.nameKey = readNameKey(data + nameStart, pos - nameStart, n - nameStart);
     t.kind = TokenKind::ControlWord;
     t.name = std::string_view(data + nameStart, pos - nameStart);
     t.nameTooLong = t.name.size() > MaxControlWordLength;

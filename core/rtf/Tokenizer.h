@@ -21,19 +21,17 @@ inline constexpr std::size_t MaxControlWordLength = 32;
 inline constexpr std::int32_t MaxParameter = INT32_MAX;
 inline constexpr std::int32_t MinParameter = INT32_MIN;
 
-// FNV-1a over a control word's letters. The tokenizer hashes each name while it
-// scans it, so the word table's lookup needs no second pass over the letters.
-constexpr std::uint32_t WordHashSeed = 2166136261u;
-constexpr std::uint32_t hashWordStep(std::uint32_t h, char c)
+// A control word's first eight letters as one number, the first letter in
+// the lowest byte and zeros past the last. Letters are never zero, so a name
+// of up to eight letters, nearly all of them, is told from every other by its
+// key alone; the tokenizer reads the key in one load.
+constexpr std::uint64_t nameKey(std::string_view name)
 {
-    return (h ^ static_cast<unsigned char>(c)) * 16777619u;
-}
-constexpr std::uint32_t hashWordName(std::string_view name)
-{
-    std::uint32_t h = WordHashSeed;
-    for (const char c : name)
-        h = hashWordStep(h, c);
-    return h;
+    std::uint64_t key = 0;
+    const std::size_t length = name.size() < 8 ? name.size() : 8;
+    for (std::size_t i = 0; i < length; ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    return key;
 }
 
 enum class TokenKind
@@ -58,9 +56,9 @@ struct Token
     std::string_view text;  // Text and Binary: the bytes
     std::int32_t parameter = 0;
     bool hasParameter = false;
-    bool nameTooLong = false;   // ControlWord: more letters than MaxControlWordLength
-    std::uint32_t nameHash = 0; // ControlWord: hashWordName(name)
-    unsigned char byte = 0;     // HexByte: the value
+    bool nameTooLong = false;  // ControlWord: more letters than MaxControlWordLength
+    std::uint64_t nameKey = 0; // ControlWord: nameKey(name)
+    unsigned char byte = 0;    // HexByte: the value
 };
 
 // Splits RTF bytes into tokens. It knows nothing of the document: only "\bin",

@@ -1,5 +1,7 @@
 #include "core/rtf/Tokenizer.h"
 
+#include "core/rtf/ControlWords.h"
+
 #include <QString>
 #include <QtTest>
 
@@ -39,6 +41,8 @@ private slots:
     void takeText();
     void skipHexEscapes_data();
     void skipHexEscapes();
+    void wordLookup_data();
+    void wordLookup();
 };
 
 void TestRtfTokenizer::tokens_data()
@@ -183,6 +187,45 @@ void TestRtfTokenizer::skipHexEscapes()
     Tokenizer t(bytes);
     QCOMPARE(t.skipHexEscapes(count), skipped);
     QCOMPARE(dumpTokens(bytes.substr(t.offset())), rest);
+}
+
+void TestRtfTokenizer::wordLookup_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("found"); // the table's name, empty for none
+
+    QTest::newRow("one letter, at the end") << QByteArray("\\b") << "b";
+    QTest::newRow("short, text after") << QByteArray("\\par abcdefgh") << "par";
+    QTest::newRow("eight letters") << QByteArray("\\brdrdash\\par") << "brdrdash";
+    QTest::newRow("eight letters, at the end") << QByteArray("\\brdrdash") << "brdrdash";
+    // These share their first eight letters, and so their key.
+    QTest::newRow("nine letters") << QByteArray("\\brdrdashd\\par") << "brdrdashd";
+    QTest::newRow("ten letters") << QByteArray("\\brdrdashdd ") << "brdrdashdd";
+    QTest::newRow("ten letters, another tail") << QByteArray("\\brdrdashsm ") << "brdrdashsm";
+    QTest::newRow("a tail nobody knows") << QByteArray("\\brdrdashxx ") << "";
+    QTest::newRow("the first eight of a longer word") << QByteArray("\\clvertal ") << "";
+    QTest::newRow("a known word and more") << QByteArray("\\highlights ") << "";
+    QTest::newRow("parameter after") << QByteArray("\\highlight4x") << "highlight";
+    QTest::newRow("unknown") << QByteArray("\\insrsid123 ") << "";
+}
+
+// A word's key is read from the input in one piece where it can be: it must
+// be the key of its name, and find that name in the table and nothing else.
+void TestRtfTokenizer::wordLookup()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, found);
+    Tokenizer tokenizer(
+        std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
+    const Token t = tokenizer.next();
+    QCOMPARE(t.kind, TokenKind::ControlWord);
+    QCOMPARE(t.nameKey, core::rtf::nameKey(t.name));
+    const core::rtf::WordInfo* info = core::rtf::lookupWord(t.name, t.nameKey);
+    const QString name =
+        info ? QString::fromLatin1(info->name.data(), static_cast<qsizetype>(info->name.size()))
+             : QString();
+    QCOMPARE(name, found);
+    QCOMPARE(core::rtf::lookupWord(t.name), info);
 }
 
 QTEST_APPLESS_MAIN(TestRtfTokenizer)
