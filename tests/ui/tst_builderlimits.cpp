@@ -49,6 +49,17 @@ void TestBuilderLimits::tables_data()
         << "{\\rtf1\\trowd" + edges + "\\pard\\intbl " + QByteArray("x\\cell ").repeated(1000) +
                "\\row}"
         << 256 << 1000;
+    // Ruled alike on every side, the table draws the grid itself, its cells
+    // pulled together by the border's width: here far wider than the cells.
+    QByteArray ruled;
+    for (int i = 1; i <= 10; ++i)
+        ruled += "\\clbrdrt\\brdrth\\brdrw1500\\clbrdrl\\brdrth\\brdrw1500"
+                 "\\clbrdrb\\brdrth\\brdrw1500\\clbrdrr\\brdrth\\brdrw1500\\cellx" +
+                 QByteArray::number(i);
+    QTest::newRow("the thickest rules around the narrowest cells")
+        << ("{\\rtf1" + ("\\trowd" + ruled + "\\pard\\intbl " +
+                          QByteArray("x\\cell ").repeated(10) + "\\row").repeated(3) + "}")
+        << 10 << 30;
 }
 
 void TestBuilderLimits::tables()
