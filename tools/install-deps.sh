@@ -10,6 +10,9 @@ packages=(
     fonts-dejavu-core fontconfig
     # The script face standing in for the start screen's and About window's.
     fonts-urw-base35
+    # Faces with the widths of Arial, Times New Roman and Courier New, which
+    # most guides name: their lines break where their authors' did.
+    fonts-liberation2
     # A real X server for the smoke test.
     xvfb xauth xdotool
     # CPack finds the package's dependencies with dpkg-shlibdeps, which needs file.

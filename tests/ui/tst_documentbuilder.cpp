@@ -282,7 +282,7 @@ void TestDocumentBuilder::combiningMarksSitOnTheirLetters()
 void TestDocumentBuilder::kernedFromTheDocumentsSizeUp()
 {
     QTextDocument text;
-    buildDocument(readDoc("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}\\f0"
+    buildDocument(readDoc("{\\rtf1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0"
                           "{\\fs40\\kerning32 AVAVAV}\\par{\\fs40 AVAVAV}\\par"
                           "{\\fs24\\kerning32 AVAVAV}\\par{\\fs24 AVAVAV}\\par}"),
                   text);
