@@ -65,6 +65,11 @@ std::string preparationGuide()
         for (const auto& [size, styles] : forms)
             for (const char* style : styles)
                 rtf += std::string("\\pard\\plain") + font + size + style + letters + "\\par";
+    // Kerned text goes through HarfBuzz, which loads each face's tables of
+    // its own: LibreOffice asks for kerning throughout.
+    for (const char* font : {"\\f0", "\\f1"})
+        for (const char* style : {"", "\\b", "\\i"})
+            rtf += std::string("\\pard\\plain\\kerning1") + font + style + letters + "\\par";
     rtf += "\\pard\\plain\\f2 code\\par"
            "\\pard\\fi-360\\li720\\tx720{\\listtext\\f3\\'b7\\tab}"
            "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt\\cf1\\ul link}}\\par"
