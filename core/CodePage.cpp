@@ -205,6 +205,11 @@ void CodePageDecoder::decode(std::string_view bytes, std::string& out)
         return;
     for (int32_t i = 0; i < n; ++i) {
         char32_t cp = units[static_cast<std::size_t>(i)];
+        // ICU stands in for bytes it cannot read with SUB in the code pages
+        // whose own stand-in is 0x1A (932 among them): a control character in
+        // the text. Shown as every other unreadable byte is.
+        if (cp == 0x1A)
+            cp = 0xFFFD;
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n) {
             const char32_t low = units[static_cast<std::size_t>(i) + 1];
             if (low >= 0xDC00 && low <= 0xDFFF) {

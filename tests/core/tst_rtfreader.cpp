@@ -189,6 +189,9 @@ void TestRtfReader::fidelity_data()
         << QByteArray("{\\rtf1\\ansicpg65001 \xd0\x9f\\'d1\\'80\\par}") << "P\n  \"Пр\"\n";
     QTest::newRow("Shift-JIS trail byte written as text")
         << QByteArray("{\\rtf1\\ansicpg932 \\'83A\\par}") << "P\n  \"ア\"\n";
+    QTest::newRow("Shift-JIS lead byte cut from its trail by a group")
+        << QByteArray("{\\rtf1\\ansicpg932 \\'82{\\b\\'a0}x\\par}")
+        << "P\n  \"\uFFFD\"\n  \"\uFFFD\" b\n  \"x\"\n";
     QTest::newRow("symbol fonts")
         << QByteArray(
                "{\\rtf1{\\fonttbl{\\f0\\fcharset204 Arial;}{\\f1\\fnil\\fcharset2 Symbol;}"
