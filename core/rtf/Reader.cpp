@@ -299,7 +299,10 @@ private:
     Font m_font;
     std::string m_fontNameBytes;
     std::unordered_map<int, std::size_t> m_fontIndex;
-    int m_lastFontNumber = NoIndex - 1;
+    // The font currentFont() found last, kept until the font table changes
+    // (any number, -2 too, can name a font).
+    bool m_lastFontKnown = false;
+    int m_lastFontNumber = NoIndex;
     const Font* m_lastFont = nullptr;
 
     bool m_colorSet = false;
@@ -1574,7 +1577,7 @@ void Reader::finishFont()
         m_fontIndex.emplace(m_font.number, m_doc.fonts.size());
         m_doc.fonts.push_back(m_font);
     }
-    m_lastFontNumber = NoIndex - 1;
+    m_lastFontKnown = false;
     m_fontNameBytes.clear();
 }
 
@@ -1764,9 +1767,10 @@ const Font* Reader::currentFont()
     int number = state().chars.font;
     if (number == NoIndex)
         number = m_doc.defaultFont;
-    if (number == m_lastFontNumber)
+    if (m_lastFontKnown && number == m_lastFontNumber)
         return m_lastFont;
     const auto it = m_fontIndex.find(number);
+    m_lastFontKnown = true;
     m_lastFontNumber = number;
     m_lastFont = it == m_fontIndex.end() ? nullptr : &m_doc.fonts[it->second];
     return m_lastFont;

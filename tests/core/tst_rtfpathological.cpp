@@ -214,6 +214,13 @@ void TestRtfPathological::fuzzerFinds_data()
     // letters took an empty piece of text with no bytes behind it.
     QTest::newRow("NUL bytes after a Unicode letter")
         << "crash-unicode-run-line-ends.rtf" << "P\n  \"П¢abcd\"\n";
+    // Font number -2 was what the last font found meant "none found yet":
+    // its text took no font's code page, and after a later font table moved
+    // the fonts, a freed font's.
+    QTest::newRow("font number -2")
+        << "crash-font-number-minus-two.rtf"
+        << "F-2 \"Arial\" charset204 cpg1251\nF0 \"Arial\" charset0 cpg1252\nF1 \"B\"\nF2 "
+           "\"C\"\nF3 \"D\"\nF4 \"E\"\nF5 \"F\"\nP\n  \"а\" f-2\n  \"à\" f0\n  \"а\" f-2\n";
 }
 
 void TestRtfPathological::fuzzerFinds()
