@@ -110,7 +110,10 @@ std::int32_t shownSide(std::int64_t base, std::int32_t cropA, std::int32_t cropB
         return 0;
     // A scale of 0 or below means nothing; Word writes 100 for "as is".
     const std::int64_t percent = scale > 0 ? scale : 100;
-    const std::int64_t cropped = base - cropA - cropB;
+    // Past the largest side at the smallest scale the result is the same,
+    // and the product stays inside 64 bits.
+    const std::int64_t cropped =
+        std::min<std::int64_t>(base - cropA - cropB, std::int64_t{MaxPictureTwips} * 100);
     if (cropped <= 0)
         return 0;
     const std::int64_t scaled = cropped * percent / 100;

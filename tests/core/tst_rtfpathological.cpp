@@ -221,6 +221,12 @@ void TestRtfPathological::fuzzerFinds_data()
         << "crash-font-number-minus-two.rtf"
         << "F-2 \"Arial\" charset204 cpg1251\nF0 \"Arial\" charset0 cpg1252\nF1 \"B\"\nF2 "
            "\"C\"\nF3 \"D\"\nF4 \"E\"\nF5 \"F\"\nP\n  \"а\" f-2\n  \"à\" f0\n  \"а\" f-2\n";
+    // The widest bitmap, cropped outwards and scaled up as far as the
+    // numbers go: the scaled side overflowed 64 bits.
+    QTest::newRow("picture side scaled past 64 bits")
+        << "crash-picture-scale-overflow.rtf"
+        << "P\n  \"a\"\n  \"\uFFFC\" pict0\n  \"b\"\nG0 dib w2147483647 h1 scalex2147483647 "
+           "cropl-2147483648 cropr-2147483648 shown31680x15 bytes1\n";
 }
 
 void TestRtfPathological::fuzzerFinds()
