@@ -86,9 +86,9 @@ struct View
         edit.resize(ViewWidth + extra, 500);
     }
 
-    // From the start of the load to the whole layout done.
     double lastLayoutMs = 0; // of the last load, the part after the view took the document
 
+    // From the start of the load to the whole layout done.
     double load(const char* path)
     {
         const auto start = Clock::now();
