@@ -1,8 +1,8 @@
 // Feeds the metafile player and the bitmap decoder arbitrary bytes. The first
 // byte picks what reads the rest: a WMF, an EMF or a device-independent bitmap.
 
-#include "ui/Metafile.h"
-#include "ui/PictureDecoder.h"
+#include "ui/render/Metafile.h"
+#include "ui/render/PictureDecoder.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "TRichEdit.h"
 
-#include "DocumentBuilder.h"
-#include "PictureDecoder.h"
+#include "ui/render/DocumentBuilder.h"
+#include "ui/render/PictureDecoder.h"
 #include "core/GuideLoader.h"
 #include "core/rtf/Reader.h"
 

@@ -18,9 +18,9 @@
 
 #include "TRichEdit.h"
 #include "core/GuideLoader.h"
-#include "ui/DocumentBuilder.h"
-#include "ui/Metafile.h"
-#include "ui/PictureDecoder.h"
+#include "ui/render/DocumentBuilder.h"
+#include "ui/render/Metafile.h"
+#include "ui/render/PictureDecoder.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,7 +1,7 @@
 // Hostile documents through the builder and the layout: each is built and
 // laid out whole, its text all there, without the view stalling on it.
 #include "core/rtf/Reader.h"
-#include "ui/DocumentBuilder.h"
+#include "ui/render/DocumentBuilder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>

@@ -1,5 +1,5 @@
 #include "core/rtf/Reader.h"
-#include "ui/DocumentBuilder.h"
+#include "ui/render/DocumentBuilder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>

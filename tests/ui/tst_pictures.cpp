@@ -1,7 +1,7 @@
 #include "core/rtf/Reader.h"
-#include "ui/DocumentBuilder.h"
-#include "ui/Metafile.h"
-#include "ui/PictureDecoder.h"
+#include "ui/render/DocumentBuilder.h"
+#include "ui/render/Metafile.h"
+#include "ui/render/PictureDecoder.h"
 #include "ui/TRichEdit.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // HTML of the built QTextDocument, or the tokens.
 #include "core/rtf/Reader.h"
 #include "core/rtf/Tokenizer.h"
-#include "ui/DocumentBuilder.h"
+#include "ui/render/DocumentBuilder.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

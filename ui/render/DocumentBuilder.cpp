@@ -1,6 +1,6 @@
-#include "ui/DocumentBuilder.h"
+#include "ui/render/DocumentBuilder.h"
 
-#include "ui/PictureDecoder.h"
+#include "ui/render/PictureDecoder.h"
 
 #include <QBrush>
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "ui/PictureDecoder.h"
+#include "ui/render/PictureDecoder.h"
 
-#include "ui/Metafile.h"
+#include "ui/render/Metafile.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,7 +1,7 @@
-#include "ui/Metafile.h"
+#include "ui/render/Metafile.h"
 
 #include "core/CodePage.h"
-#include "ui/PictureDecoder.h"
+#include "ui/render/PictureDecoder.h"
 
 #include <QFont>
 #include <QImage>
