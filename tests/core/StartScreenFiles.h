@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 namespace testfiles {
 
@@ -63,10 +66,18 @@ private:
 // close shows here.
 inline int openDescriptors()
 {
+#ifdef _WIN32
+    // The C runtime's descriptors that have a handle behind them.
+    int open = 0;
+    for (int fd = 0; fd < 2048; ++fd)
+        open += _get_osfhandle(fd) != -1 ? 1 : 0;
+    return open;
+#else
     return static_cast<int>(
         QDir(QStringLiteral("/proc/self/fd"))
             .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
             .size());
+#endif
 }
 
 // Makes the n-th use of one system call fail with an error number, or, for
