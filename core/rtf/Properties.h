@@ -19,8 +19,6 @@ inline constexpr int MaxFontSize = 3276; // half-points
 // Indents, spacing and cell edges beyond the widest page Word allows cannot be
 // meant; clamping keeps the layout from being asked for absurd widths.
 inline constexpr Twips MaxLength = MaxPageTwips;
-// Shading is given in hundredths of a percent of the pattern colour.
-inline constexpr int FullShading = 10000;
 // Word's widest border is 75 points.
 inline constexpr Twips MaxBorderWidth = 75 * TwipsPerPoint;
 // Raised and lowered text without an amount moves 3 points (in half-points).
