@@ -87,7 +87,7 @@ Reading unicodeByTokens(std::string_view bytes)
     const Token t = tokens.next();
     Reading r;
     if (t.kind == TokenKind::ControlWord && t.offset == 0 && t.name == "u" && t.hasParameter) {
-        r.text = "u";
+        r.text.push_back('u');
         r.value = t.parameter;
         r.end = tokens.offset();
     }
@@ -152,7 +152,7 @@ std::string checkAt(std::string_view input, std::size_t at, const SingleByteTabl
         Reading r;
         std::int32_t value = 0;
         if (side.takeUnicodeWord(value)) {
-            r.text = "u";
+            r.text.push_back('u');
             r.value = value;
         }
         r.end = side.offset(); // 0 when it took nothing: it must not move then
