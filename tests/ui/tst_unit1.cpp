@@ -1,3 +1,4 @@
+#include "../common/TestFiles.h"
 #include "BoxWatcher.h"
 #include "TApplication.h"
 #include "TListBox.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -78,16 +78,12 @@ private slots:
 private:
     void selectRow(int row);
 
-    QTemporaryDir m_dir;
-    QString m_oldCwd;
+    testfiles::WorkFolder m_folder;
 };
 
 void TestUnit1::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_oldCwd = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    QDir().mkdir(QStringLiteral("db"));
+    QVERIFY(m_folder.enter());
     // Keeps the start screen away for the whole run.
     writeFile(QStringLiteral("db/00-00.QRPN"), "5");
     createForm(Form1);
@@ -103,7 +99,7 @@ void TestUnit1::initTestCase()
 
 void TestUnit1::init()
 {
-    QDir::setCurrent(m_dir.path());
+    QDir::setCurrent(m_folder.path());
     writeFile(fileOfRow(0), "first line\nsecond line\r\nthird\rfourth");
     writeFile(fileOfRow(1), "{\\rtf1\\ansi\\ansicpg1251 {\\b \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}\\par}");
     QFile::remove(fileOfRow(2));
@@ -114,7 +110,7 @@ void TestUnit1::cleanupTestCase()
     delete Form1;
     delete Form2;
     delete Form3;
-    QDir::setCurrent(m_oldCwd);
+    m_folder.leave();
 }
 
 void TestUnit1::selectRow(int row)
@@ -235,10 +231,9 @@ void TestUnit1::missingFileOrFolder_data()
 void TestUnit1::missingFileOrFolder()
 {
     QFETCH(QString, what);
-    QTemporaryDir other;
-    QDir::setCurrent(other.path());
+    testfiles::WorkFolder other;
+    QVERIFY(other.enter(what != "nodb"));
     if (what != "nodb") {
-        QDir().mkdir(QStringLiteral("db"));
         if (what == "folder")
             QDir().mkdir(fileOfRow(0));
         else
