@@ -213,6 +213,7 @@ void TestUnit1::missingFileAfterAGuide()
     QCOMPARE(b.title, QStringLiteral("Error"));
     QCOMPARE(b.icon, QMessageBox::Critical);
     QCOMPARE(b.buttons, 1);
+    QVERIFY(b.answered); // Esc presses OK
     QCOMPARE(b.text, QString::fromUtf8("База данных не обнаружена \ndb\\00-30.GCF\n"
                                        "Скачайте новую версию программы"));
     QCOMPARE(Form1->windowTitle(), captionOfRow(0));
@@ -279,6 +280,7 @@ void TestUnit1::notText()
     QCOMPARE(boxes.boxes.first().title, QStringLiteral("Zavudiv uvozuv"));
     QCOMPARE(boxes.boxes.first().text, QStringLiteral("Failed to Load Stream."));
     QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
+    QVERIFY(boxes.boxes.first().answered); // so does Enter
     // The caption was set before the load.
     QCOMPARE(Form1->windowTitle(), captionOfRow(2));
 }
