@@ -242,10 +242,8 @@ std::string decodeCodePage(int codePage, std::string_view bytes)
     ucnv_convertEx(utf8, conv.get(), &target, out.data() + out.size(), &source,
                    bytes.data() + bytes.size(), nullptr, nullptr, nullptr, nullptr, true, true,
                    &status);
-    if (U_FAILURE(status))
-        out.resize(static_cast<std::size_t>(target - out.data()));
-    else
-        out.resize(static_cast<std::size_t>(target - out.data()));
+    // On a failure the text converted up to it is kept.
+    out.resize(static_cast<std::size_t>(target - out.data()));
     return out;
 }
 
