@@ -1,4 +1,5 @@
 #include "BoxWatcher.h"
+#include "ListClicks.h"
 #include "TApplication.h"
 #include "TListBox.h"
 #include "TRichEdit.h"
@@ -119,10 +120,7 @@ void TestUnit1::cleanupTestCase()
 
 void TestUnit1::selectRow(int row)
 {
-    TListBox* list = Form1->ListBox1;
-    list->scrollToItem(list->item(row));
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    clickRow(Form1->ListBox1, row);
 }
 
 void TestUnit1::startUpState()
