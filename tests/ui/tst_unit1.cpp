@@ -1,5 +1,6 @@
 #include "../common/TestFiles.h"
 #include "BoxWatcher.h"
+#include "ListClicks.h"
 #include "TApplication.h"
 #include "TListBox.h"
 #include "TRichEdit.h"
@@ -115,10 +116,7 @@ void TestUnit1::cleanupTestCase()
 
 void TestUnit1::selectRow(int row)
 {
-    TListBox* list = Form1->ListBox1;
-    list->scrollToItem(list->item(row));
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    clickRow(Form1->ListBox1, row);
 }
 
 void TestUnit1::startUpState()
