@@ -21,14 +21,23 @@ namespace {
 class InjectedFailure
 {
 public:
-    enum Call { Open, Close, Write, Read };
+    enum Call
+    {
+        Open,
+        Close,
+        Write,
+        Read
+    };
     InjectedFailure(Call call, int err)
     {
         s_err = err;
         auto& calls = core::fileSystemCalls();
         switch (call) {
         case Open:
-            calls.open = [](const char*, int, int) { errno = s_err; return -1; };
+            calls.open = [](const char*, int, int) {
+                errno = s_err;
+                return -1;
+            };
             break;
         case Close:
             calls.close = [](int fd) {
@@ -91,6 +100,8 @@ private slots:
     void injectedFailures_data();
     void injectedFailures();
     void readStopsAtLimit();
+    void notOpen_data();
+    void notOpen();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -110,8 +121,8 @@ void TestFiles::cleanup()
 {
     core::fileSystemCalls() = core::systemFileCalls();
     QDir::setCurrent(m_oldCwd);
-    QFile::setPermissions(m_dir->path() + "/db", QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ExeOwner);
+    QFile::setPermissions(m_dir->path() + "/db",
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     delete m_dir;
 }
 
@@ -126,7 +137,8 @@ void TestFiles::messages_data()
     QTest::newRow("100") << 100 << "Read beyond end of file";
     QTest::newRow("101") << 101 << "Disk full";
     QTest::newRow("106") << 106 << "Invalid numeric input";
-    QTest::newRow("other") << 103 << "I/O error 103";
+    // A file that is not open has a code but no message of its own.
+    QTest::newRow("file not open") << int(core::IoFileNotOpen) << "I/O error 103";
     QTest::newRow("zero") << 0 << "I/O error 0";
 }
 
@@ -170,14 +182,22 @@ void TestFiles::testOpen_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("code");
-    QTest::newRow("regular file") << "file" << "db/00-19.GCF" << 0;
-    QTest::newRow("empty file") << "empty" << "db/00-19.GCF" << 0;
-    QTest::newRow("missing file") << "" << "db/00-19.GCF" << 2;
-    QTest::newRow("missing folder") << "" << "nodb/00-19.GCF" << 3;
-    QTest::newRow("folder of that name") << "folder" << "db/00-19.GCF" << 5;
-    QTest::newRow("fifo of that name") << "fifo" << "db/00-19.GCF" << 5;
-    QTest::newRow("socket of that name") << "socket" << "db/00-19.GCF" << 6;
-    QTest::newRow("device") << "" << "/dev/zero" << 5;
+    QTest::newRow("regular file") << "file"
+                                  << "db/00-19.GCF" << 0;
+    QTest::newRow("empty file") << "empty"
+                                << "db/00-19.GCF" << 0;
+    QTest::newRow("missing file") << ""
+                                  << "db/00-19.GCF" << 2;
+    QTest::newRow("missing folder") << ""
+                                    << "nodb/00-19.GCF" << 3;
+    QTest::newRow("folder of that name") << "folder"
+                                         << "db/00-19.GCF" << 5;
+    QTest::newRow("fifo of that name") << "fifo"
+                                       << "db/00-19.GCF" << 5;
+    QTest::newRow("socket of that name") << "socket"
+                                         << "db/00-19.GCF" << 6;
+    QTest::newRow("device") << ""
+                            << "/dev/zero" << 5;
 }
 
 void TestFiles::testOpen()
@@ -233,11 +253,21 @@ void TestFiles::createFailures_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no folder") << "" << "nodb/out" << "Invalid filename";
-    QTest::newRow("read-only file") << "readonly" << "db/out" << "File access denied";
-    QTest::newRow("read-only folder") << "readonlydir" << "db/out" << "File access denied";
-    QTest::newRow("fifo without reader") << "fifo" << "db/out" << "I/O error 6";
-    QTest::newRow("folder of that name") << "folder" << "db/out" << "I/O error 21";
+    QTest::newRow("no folder") << ""
+                               << "nodb/out"
+                               << "Invalid filename";
+    QTest::newRow("read-only file") << "readonly"
+                                    << "db/out"
+                                    << "File access denied";
+    QTest::newRow("read-only folder") << "readonlydir"
+                                      << "db/out"
+                                      << "File access denied";
+    QTest::newRow("fifo without reader") << "fifo"
+                                         << "db/out"
+                                         << "I/O error 6";
+    QTest::newRow("folder of that name") << "folder"
+                                         << "db/out"
+                                         << "I/O error 21";
 }
 
 void TestFiles::createFailures()
@@ -276,8 +306,8 @@ void TestFiles::injectedFailures_data()
     QTest::addColumn<int>("call");
     QTest::addColumn<int>("err");
     QTest::addColumn<QString>("text");
-    QTest::newRow("open: too many files") << int(InjectedFailure::Open) << EMFILE
-                                          << "Too many open files";
+    QTest::newRow("open: too many files")
+        << int(InjectedFailure::Open) << EMFILE << "Too many open files";
     QTest::newRow("write: disk full") << int(InjectedFailure::Write) << ENOSPC << "Disk full";
     QTest::newRow("write: EIO") << int(InjectedFailure::Write) << EIO << "I/O error 5";
     QTest::newRow("close: disk full") << int(InjectedFailure::Close) << ENOSPC << "Disk full";
@@ -326,6 +356,49 @@ void TestFiles::readStopsAtLimit()
     t.openRead("db/big");
     QCOMPARE(t.read(5000).size(), 1000u);
     t.close();
+}
+
+void TestFiles::notOpen_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("write") << 0;
+    QTest::newRow("read") << 1;
+    QTest::newRow("readSome") << 2;
+    QTest::newRow("size") << 3;
+    QTest::newRow("close") << 4;
+}
+
+// Every operation but the opening ones needs an open file; a closed one
+// raises "file not open", also after a close that went well.
+void TestFiles::notOpen()
+{
+    QFETCH(int, operation);
+    TextFile f;
+    f.create("db/out");
+    f.close();
+    try {
+        switch (operation) {
+        case 0:
+            f.write("x");
+            break;
+        case 1:
+            f.read(1);
+            break;
+        case 2:
+            f.readSome(1);
+            break;
+        case 3:
+            (void)f.size();
+            break;
+        default:
+            f.close();
+            break;
+        }
+        QFAIL("no error raised");
+    } catch (const EInOutError& e) {
+        QCOMPARE(e.code(), int(core::IoFileNotOpen));
+        QCOMPARE(message(e), QStringLiteral("I/O error 103"));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFiles)
