@@ -465,12 +465,14 @@ void TestRtfReader::startsAsRtf()
 
 // Guides as a word processor writes them: 1251, fonts with charset 204, a
 // style sheet, an info group, generator blobs, headings in bold and colour,
-// tables with borders and merges, lists, a footnote. Each dump was checked by
-// hand against the document.
+// tables with borders and merges, lists, a footnote. Then documents as other
+// writers write them, each showing one thing that readers get wrong: Mac code
+// pages for Japanese, Korean and Chinese, named by the document, a font's
+// charset or its \cpg. Each dump was checked by hand against the document.
 void TestRtfReader::wordProcessorFixture_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"guide-1251", "tables-1251", "lists-1251"})
+    for (const char* name : {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
