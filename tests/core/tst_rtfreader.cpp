@@ -146,6 +146,20 @@ void TestRtfReader::model_data()
         << "P\n  \"\u00A0\u00AD\u2011—–•‘’“”{}\\\\\\t\\nx\"\n";
     QTest::newRow("page and section breaks") << QByteArray("{\\rtf1 a\\page b\\par\\sect c\\par}")
                                              << "P\n  \"a\"\nP break\n  \"b\"\nP break\n  \"c\"\n";
+    // A continuous section break (\sbknone) draws nothing; its kind is the
+    // next section's, given after \sect or inherited from the one before.
+    QTest::newRow("continuous section breaks")
+        << QByteArray("{\\rtf1\\sectd\\sbknone a\\sect b\\par\\sect\\sectd\\sbknone c\\par"
+                      "\\sect\\sectd d\\par\\sbknone\\page e\\par}")
+        << "P\n  \"a\"\nP\n  \"b\"\nP\n  \"c\"\nP break\n  \"d\"\nP break\n  \"e\"\n";
+    QTest::newRow("section breaks to a new column or page")
+        << QByteArray("{\\rtf1\\sbknone a\\sect\\sbkcol b\\sect\\sbkodd c\\sect\\sbkeven d"
+                      "\\sect\\sbkpage e}")
+        << "P\n  \"a\"\nP break\n  \"b\"\nP break\n  \"c\"\nP break\n  \"d\"\nP break\n  "
+           "\"e\"\n";
+    QTest::newRow("a footnote keeps a section break waiting")
+        << QByteArray("{\\rtf1 a\\sect{\\footnote n\\par}b\\par}")
+        << "P\n  \"a\"\nP break\n  \"b\"\nfootnotes\n  P\n    \"n\"\n";
     QTest::newRow("text after the last paragraph mark")
         << QByteArray("{\\rtf1 a\\par b}") << "P\n  \"a\"\nP\n  \"b\"\n";
     QTest::newRow("ends early, groups left open")
