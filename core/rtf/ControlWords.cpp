@@ -228,6 +228,7 @@ constexpr std::array Words = std::to_array<WordInfo>({
     {"sectd", K::Property, W::SectionDefault},
     {"shading", K::Property, W::ParaShading},
     {"shp", K::Destination, W::Shape},
+    {"shpfhdr", K::Property, W::ShapeInHeader},
     {"shpgrp", K::Destination, W::ShapeGroup},
     {"shpinst", K::Destination, W::ShapeInstructions},
     {"shppict", K::Destination, W::ShapePicture},

@@ -515,6 +515,10 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
     case Word::SectionBreakNone:
         m_sectionContinuous = true;
         break;
+    case Word::ShapeInHeader:
+        if (!hasParameter || p != 0)
+            m_shapes.belongsToHeader(s);
+        break;
     case Word::RowDefaults:
         m_tables.startRow(std::max(1, paragraphDepth()));
         break;

@@ -383,6 +383,19 @@ void TestRtfReader::structure_data()
                       "{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}{\\result b}}"
                       "{\\shp{\\*\\shpinst{\\sp{\\sn x}{\\sv 1}}}{\\shprslt c}}\\par}")
         << "P\n  \"ab\"\n";
+    // A drawing behind the text of every page stands in a header or footer,
+    // in the page background, or flagged \\shpfhdr1 where a writer puts it
+    // in the body: none of it is the body's.
+    QTest::newRow("headers, footers and the page background")
+        << QByteArray(
+               "{\\rtf1{\\headerr h{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip "
+               "89504e47}}}}}}{\\footerf f}{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn "
+               "fillColor}{\\sv 255}}}}}a{\\shp{\\*\\shpinst\\shpbypage\\shpfhdr1"
+               "\\shpfblwtxt1{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89504e47}}}{\\shptxt box}}"
+               "{\\shprslt{\\pict\\pngblip 89504e47}}}b\\par"
+               "{\\shp{\\*\\shpinst\\shpfhdr0{\\sp{\\sn pib}{\\sv {\\pict\\pngblip "
+               "89504e47}}}}}c\\par}")
+        << "P\n  \"ab\"\nP\n  \"\uFFFC\" pict0\n  \"c\"\nG0 png shown0x0 bytes4\n";
     QTest::newRow("modern blobs")
         << QByteArray(
                "{\\rtf1{\\*\\themedata 504b0304}{\\*\\colorschememapping 3c3f}"
