@@ -12,7 +12,7 @@ namespace {
 
 const QString FlagPath = QStringLiteral("db/00-00.QRPN");
 
-// Long enough for dozens of ticks of the 10 ms timer.
+// Long enough for several ticks of the main window's 50 ms timer.
 constexpr int ManyTicksMs = 300;
 
 QPoint expectedStartScreenPosition()
@@ -73,7 +73,8 @@ void TestStartScreen::shownByTheRunningTimer()
     QTRY_VERIFY_WITH_TIMEOUT(Form3->isVisible(), 2000);
     QVERIFY(!Form1->isEnabled());
     QVERIFY(!Form1->Timer1->isActive());
-    // Once shown, the flag file no longer matters for this run.
+    // The check stops once it has shown the start screen, so the flag file
+    // does not matter for the rest of the run.
     QVERIFY(StartScreenForms::writeFile(FlagPath, "5"));
     Form3->close();
     QTest::qWait(ManyTicksMs);
@@ -121,7 +122,7 @@ void TestStartScreen::persistingFailureReportedOnce()
     QVERIFY(m_forms.create());
     QVERIFY(StartScreenForms::writeFile(FlagPath, "abc"));
     BoxWatcher boxes;
-    // Open for dozens of ticks before it is answered.
+    // Open for several ticks before it is answered.
     boxes.holdPolls = ManyTicksMs / 5;
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 2000);
     QCOMPARE(boxes.mostOpenAtOnce, 1);
@@ -129,7 +130,8 @@ void TestStartScreen::persistingFailureReportedOnce()
     QCOMPARE(boxes.boxes.first().text, QStringLiteral("Invalid numeric input."));
     QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
 
-    // Closed now; the same failure persists but is not reported again.
+    // Once the box is answered, the same failure persists but is not
+    // reported again.
     QTest::qWait(ManyTicksMs);
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.mostOpenAtOnce, 1);
