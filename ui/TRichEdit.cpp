@@ -93,7 +93,7 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
                             Qt::LinksAccessibleByMouse);
     // Search highlights follow the part of the guide in view.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!m_matches.empty())
+        if (!m_matches.empty() && !m_scrollingToMatch)
             showMatchesNearView();
     });
 }

@@ -34,11 +34,11 @@ public:
     // matching: a table's and a cell's bounds read as line ends.
     QString positionText() const;
 
-    // Highlights search matches through the view's extra selections, the
+    // Search matches, highlighted through the view's extra selections, the
     // current one more strongly; only those near the visible part are handed
     // to the view, so a query with a million matches paints as fast as one.
+    // `revealCurrentMatch` scrolls the current one into view and shows them.
     void setMatches(std::vector<core::TextMatch> matches, int current);
-    // Scrolls the current match into view.
     void revealCurrentMatch();
     // Drops the highlights; with `selectCurrent`, the current match is left
     // selected, so that a copy takes it.
@@ -72,10 +72,12 @@ protected:
 
 private:
     void showMatchesNearView();
+    void showMatchesBetween(int first, int last);
     void renderPicturesForZoom();
 
     std::vector<core::TextMatch> m_matches;
     int m_currentMatch = -1;
+    bool m_scrollingToMatch = false;
     int m_zoom = 100;
     // The device the document is laid out for when zoomed: its resolution
     // is the zoom's share of the screen's.
