@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/TextSearch.h"
+#include "core/rtf/Document.h"
 
 #include <QImage>
 #include <QTextEdit>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,8 @@ protected:
 private:
     void showMatchesNearView();
     void showMatchesBetween(int first, int last);
+    // The pictures' data, kept so that a zoom draws them again at its size.
+    void keepPictureSources(std::vector<core::rtf::Picture> pictures);
     void renderPicturesForZoom();
 
     std::vector<core::TextMatch> m_matches;
@@ -82,6 +86,8 @@ private:
     // The device the document is laid out for when zoomed: its resolution
     // is the zoom's share of the screen's.
     QImage m_zoomDevice;
+    std::unique_ptr<core::rtf::Document> m_pictureSources;
+    int m_picturesRenderedAt = 100;
 
     // Refitting walks the whole document, so it runs only for a guide with
     // pictures, and only when the text's width has changed.

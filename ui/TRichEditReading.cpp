@@ -262,11 +262,51 @@ void TRichEdit::applyZoom()
         m_fittedWidth = -1;
         fitPictures(*doc, (viewport()->width() - 2 * doc->documentMargin()) * 100 / m_zoom);
     }
+    renderPicturesForZoom();
     doc->markContentsDirty(0, doc->characterCount());
     QTextCursor at(doc);
     at.setPosition(position);
     verticalScrollBar()->setValue(cursorRect(at).top() + verticalScrollBar()->value());
     showMatchesNearView();
+}
+
+void TRichEdit::keepPictureSources(std::vector<core::rtf::Picture> pictures)
+{
+    m_pictureSources.reset();
+    m_picturesRenderedAt = core::ActualSize;
+    if (pictures.empty())
+        return;
+    m_pictureSources = std::make_unique<core::rtf::Document>();
+    m_pictureSources->pictures = std::move(pictures);
+}
+
+void TRichEdit::renderPicturesForZoom()
+{
+    if (!m_pictureSources || m_picturesRenderedAt == m_zoom)
+        return;
+    m_picturesRenderedAt = m_zoom;
+    QTextDocument* doc = document();
+    // Each picture drawn again from its data with as many pixels as the zoom
+    // shows it at, so that it stays as sharp as the text; at the size the
+    // pictures are fitted to, which the zoom then scales.
+    const qreal width = (viewport()->width() - 2 * doc->documentMargin()) * 100 / m_zoom;
+    DocumentPictures pictures(*m_pictureSources, *doc, width, devicePixelRatioF() * m_zoom / 100);
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat f = fragment.charFormat().toImageFormat();
+            if (!f.isValid() || !f.hasProperty(PictureIndexProperty))
+                continue;
+            // The size stays the fitted one; only the pixels change.
+            f.setName(pictures.formatFor(f.intProperty(PictureIndexProperty)).name());
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(f);
+        }
+    }
+    cursor.endEditBlock();
 }
 
 void TRichEdit::wheelEvent(QWheelEvent* event)

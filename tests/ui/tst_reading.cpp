@@ -100,6 +100,7 @@ private slots:
     void findInAllGuides();
     void zoomStepsAndLimits();
     void zoomTouchesNoOtherControl();
+    void zoomDrawsPicturesAnew();
     void copyGivesRichAndPlainText();
     void contextMenu();
     void pageDownOverATallPicture();
@@ -359,6 +360,35 @@ void TestReading::zoomTouchesNoOtherControl()
     QCOMPARE(Form1->CheckBox1->font(), toggle);
     QCOMPARE(Form1->Button1->font(), button);
     QCOMPARE(Form1->RichEdit1->font(), view);
+}
+
+void TestReading::zoomDrawsPicturesAnew()
+{
+    TRichEdit* view = Form1->RichEdit1;
+    view->loadFromFile(GUIDE_TEST_DATA "/pictures/writer.rtf");
+    // The first picture's format and the pixels of the image it names.
+    const auto firstPicture = [view] {
+        for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                if (f.isValid())
+                    return std::pair(f, view->document()
+                                            ->resource(QTextDocument::ImageResource, QUrl(f.name()))
+                                            .value<QImage>());
+            }
+        return std::pair(QTextImageFormat(), QImage());
+    };
+    const auto [before, pixels] = firstPicture();
+    QVERIFY(before.isValid());
+    const qreal ratio = view->devicePixelRatioF();
+    QCOMPARE(pixels.width(), qRound(before.width() * ratio));
+    view->setZoomPercent(200);
+    const auto [after, zoomed] = firstPicture();
+    QCOMPARE(after.width(), before.width());
+    QCOMPARE(zoomed.width(), qRound(before.width() * 2 * ratio));
+    QCOMPARE(zoomed.height(), qRound(before.height() * 2 * ratio));
+    view->zoomToActualSize();
+    QCOMPARE(firstPicture().second.width(), qRound(before.width() * ratio));
 }
 
 void TestReading::copyGivesRichAndPlainText()
