@@ -58,7 +58,7 @@ public:
     void applyZoom();
 
     // The view's own context menu for a click at `pos` (viewport pixels): Copy,
-    // Select All, Find..., the zoom's three, and over a link its address.
+    // Select All, Find…, the zoom's three, and over a link its address.
     QMenu* createReadingMenu(const QPoint& pos);
 
 signals:

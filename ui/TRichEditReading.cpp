@@ -385,7 +385,7 @@ QMenu* TRichEdit::createReadingMenu(const QPoint& pos)
     copyAction->setEnabled(textCursor().hasSelection());
     menu->addAction(QStringLiteral("Select All"), this, &QTextEdit::selectAll);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Find..."), this, &TRichEdit::findRequested);
+    menu->addAction(QStringLiteral("Find\u2026"), this, &TRichEdit::findRequested);
     menu->addSeparator();
     QAction* in = menu->addAction(QStringLiteral("Zoom In"), this, &TRichEdit::zoomIn);
     in->setEnabled(m_zoom < core::MaxZoom);

@@ -421,9 +421,9 @@ void TestReading::contextMenu()
                 t << a->text();
         return t;
     };
-    const QStringList common = {QStringLiteral("Copy"),     QStringLiteral("Select All"),
-                                QStringLiteral("Find..."),  QStringLiteral("Zoom In"),
-                                QStringLiteral("Zoom Out"), QStringLiteral("Actual Size")};
+    const QStringList common = {QStringLiteral("Copy"),       QStringLiteral("Select All"),
+                                QStringLiteral("Find\u2026"), QStringLiteral("Zoom In"),
+                                QStringLiteral("Zoom Out"),   QStringLiteral("Actual Size")};
     std::unique_ptr<QMenu> menu(view->createReadingMenu(QPoint(2, 2)));
     QCOMPARE(texts(menu.get()), common);
 
@@ -447,7 +447,7 @@ void TestReading::contextMenu()
     QCOMPARE(view->zoomPercent(), 110);
     action(QStringLiteral("Actual Size"))->trigger();
     QCOMPARE(view->zoomPercent(), 100);
-    action(QStringLiteral("Find..."))->trigger();
+    action(QStringLiteral("Find\u2026"))->trigger();
     QVERIFY(strip()->isOpen());
 }
 
