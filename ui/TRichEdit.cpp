@@ -93,7 +93,7 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
                             Qt::LinksAccessibleByMouse);
     // Search highlights follow the part of the guide in view.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!m_matches.empty())
+        if (!m_matches.empty() && !m_scrollingToMatch)
             showMatchesNearView();
     });
 }
@@ -130,7 +130,7 @@ void TRichEdit::prepareForGuides()
 void TRichEdit::loadFromFile(const std::string& path)
 {
     BusyCursor busy;
-    const core::LoadedGuide guide = core::loadGuideFile(path);
+    core::LoadedGuide guide = core::loadGuideFile(path);
     // Build into a fresh document so the view never shows half a guide, then
     // hand it over whole.
     auto* doc = new QTextDocument(this);
@@ -151,4 +151,5 @@ void TRichEdit::loadFromFile(const std::string& path)
         delete old;
     m_hasPictures = guide.isRtf && !guide.rtf.pictures.empty();
     m_fittedWidth = -1;
+    keepPictureSources(std::move(guide.rtf.pictures));
 }

@@ -346,6 +346,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
     QString key;
     // The preferred picture first, then the one that stands in for it.
     const Picture* candidates[2] = {&preferred, nullptr};
+    int drawnIndex = pictureIndex;
     if (preferred.fallback >= 0 && static_cast<std::size_t>(preferred.fallback) < pictures.size() &&
         preferred.fallback != pictureIndex)
         candidates[1] = &pictures[static_cast<std::size_t>(preferred.fallback)];
@@ -364,6 +365,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
             size = want;
         const Decoded& d = decodedFor(*p, dk, devicePixels(want));
         if (!d.image.isNull()) {
+            drawnIndex = p == &preferred ? pictureIndex : preferred.fallback;
             const bool whole = isDrawnAtSize(p->kind);
             image = whole ? d.image : cropped(d.image, *p);
             size = want;
@@ -391,6 +393,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
     format.setHeight(size.height());
     format.setProperty(PictureWidthProperty, full.width());
     format.setProperty(PictureHeightProperty, full.height());
+    format.setProperty(PictureIndexProperty, drawnIndex);
     return format;
 }
 
