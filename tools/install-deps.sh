@@ -24,6 +24,8 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
     # Check the desktop entry, the AppStream metainfo and the Debian package.
     packages+=(desktop-file-utils appstream lintian)
+    # Screenshots of the windows under Xvfb for the documentation.
+    packages+=(imagemagick)
 fi
 
 missing=()

@@ -1,13 +1,14 @@
 #include "TRichEdit.h"
 
-#include "ui/render/DocumentBuilder.h"
-#include "ui/render/PictureDecoder.h"
 #include "core/GuideLoader.h"
 #include "core/rtf/Reader.h"
+#include "ui/render/DocumentBuilder.h"
+#include "ui/render/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <string>
@@ -90,6 +91,11 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
                             Qt::LinksAccessibleByMouse);
+    // Search highlights follow the part of the guide in view.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_matches.empty())
+            showMatchesNearView();
+    });
 }
 
 // Pictures wider than the text were fitted to the width the view had when
@@ -100,7 +106,9 @@ void TRichEdit::resizeEvent(QResizeEvent* event)
     QTextDocument* doc = document();
     if (!m_hasPictures || !doc)
         return;
-    const qreal width = viewport()->width() - 2 * doc->documentMargin();
+    // The zoom scales the pictures with the rest, so they are fitted to the
+    // width the text has at the guide's own size.
+    const qreal width = (viewport()->width() - 2 * doc->documentMargin()) * 100 / m_zoom;
     if (width == m_fittedWidth)
         return;
     m_fittedWidth = width;

@@ -1,9 +1,10 @@
+#include "../common/FileFaults.h"
+#include "../common/TestFiles.h"
 #include "core/IoError.h"
 #include "core/TextFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
@@ -14,69 +15,13 @@
 
 using core::EInOutError;
 using core::TextFile;
+using testfiles::InjectedFailure;
 
 namespace {
-
-// Makes one system call fail with a chosen error for as long as it lives.
-class InjectedFailure
-{
-public:
-    enum Call
-    {
-        Open,
-        Close,
-        Write,
-        Read
-    };
-    InjectedFailure(Call call, int err)
-    {
-        s_err = err;
-        auto& calls = core::fileSystemCalls();
-        switch (call) {
-        case Open:
-            calls.open = [](const char*, int, int) {
-                errno = s_err;
-                return -1;
-            };
-            break;
-        case Close:
-            calls.close = [](int fd) {
-                core::systemFileCalls().close(fd);
-                errno = s_err;
-                return -1;
-            };
-            break;
-        case Write:
-            calls.write = [](int, const void*, std::size_t) -> long long {
-                errno = s_err;
-                return -1;
-            };
-            break;
-        case Read:
-            calls.read = [](int, void*, std::size_t) -> long long {
-                errno = s_err;
-                return -1;
-            };
-            break;
-        }
-    }
-    ~InjectedFailure() { core::fileSystemCalls() = core::systemFileCalls(); }
-    InjectedFailure(const InjectedFailure&) = delete;
-    InjectedFailure& operator=(const InjectedFailure&) = delete;
-
-private:
-    static inline int s_err = 0;
-};
 
 QString message(const EInOutError& e)
 {
     return QString::fromUtf8(e.what());
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -104,26 +49,17 @@ private slots:
     void notOpen();
 
 private:
-    QTemporaryDir* m_dir = nullptr;
-    QString m_oldCwd;
+    testfiles::WorkFolder m_folder;
 };
 
 void TestFiles::init()
 {
-    m_dir = new QTemporaryDir;
-    QVERIFY(m_dir->isValid());
-    m_oldCwd = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    QDir().mkdir(QStringLiteral("db"));
+    QVERIFY(m_folder.enter());
 }
 
 void TestFiles::cleanup()
 {
-    core::fileSystemCalls() = core::systemFileCalls();
-    QDir::setCurrent(m_oldCwd);
-    QFile::setPermissions(m_dir->path() + "/db",
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    delete m_dir;
+    m_folder.leave();
 }
 
 void TestFiles::messages_data()
@@ -241,11 +177,11 @@ void TestFiles::createWriteClose()
         f.create("db/out");
         f.write("7 $#%");
         f.write("L4");
-        QCOMPARE(contents("db/out"), QByteArray()); // buffered until the close
+        QCOMPARE(testfiles::contentOf("db/out"), QByteArray()); // buffered until the close
         f.close();
         QVERIFY(!f.isOpen());
     }
-    QCOMPARE(contents("db/out"), QByteArray("7 $#%L4"));
+    QCOMPARE(testfiles::contentOf("db/out"), QByteArray("7 $#%L4"));
 }
 
 void TestFiles::createFailures_data()

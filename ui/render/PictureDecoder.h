@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/pictures/Limits.h"
 #include "core/rtf/Document.h"
+#include "ui/render/Dib.h"
 
 #include <QHash>
 #include <QImage>
@@ -12,11 +14,10 @@
 
 class QTextDocument;
 
-// One picture holds at most this many pixels once decoded: 16 million, four
-// times a 2560 x 1600 screenshot, 64 MB as 32-bit pixels. A header that claims
-// more is refused before a pixel is decoded, so a picture crafted to exhaust
-// memory costs nothing.
-inline constexpr qint64 MaxPicturePixels = 16'000'000;
+// One picture holds at most this many pixels once decoded; a header that
+// claims more is refused before a pixel is decoded, so a picture crafted to
+// exhaust memory costs nothing.
+inline constexpr qint64 MaxPicturePixels = core::pictures::MaxPicturePixels;
 // A whole document holds at most this many decoded pixels (256 MB as 32-bit
 // pixels); pictures past it are shown as placeholders. Real guides hold a few
 // million at most.
@@ -35,11 +36,6 @@ int pixelsFromPictureTwips(std::int32_t twips);
 // The pixel size of the picture's data as its header states it, read before
 // any pixel is decoded; an invalid size when the header is unreadable.
 QSize headerSize(core::rtf::PictureKind kind, std::string_view data);
-
-// A device-independent bitmap (a BMP file without its file header, as RTF and
-// metafiles hold them) decoded through Qt's BMP reader; a null image when it
-// is broken or holds more than `maxPixels`.
-QImage decodeDib(std::string_view dib, qint64 maxPixels);
 
 // Decodes pictures of one document, keeping count of the pixels decoded so far.
 class PictureDecoder
@@ -112,8 +108,8 @@ private:
     qreal m_maxWidth;
     qreal m_pixelRatio;
     PictureDecoder m_decoder;
-    QHash<QByteArray, Decoded> m_decoded;     // by the data's digest
-    QHash<QByteArray, QSize> m_ownSizes;      // by the data's digest
-    QHash<QString, QString> m_resources;      // (digest, size) -> resource name
+    QHash<QByteArray, Decoded> m_decoded; // by the data's digest
+    QHash<QByteArray, QSize> m_ownSizes;  // by the data's digest
+    QHash<QString, QString> m_resources;  // (digest, size) -> resource name
     int m_nextResource = 0;
 };
