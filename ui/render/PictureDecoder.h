@@ -48,6 +48,9 @@ public:
 
     qint64 pixelsDecoded() const { return m_pixels; }
     int picturesTried() const { return m_tried; }
+    // A picture was refused because the document's pictures or pixels ran
+    // out, not for anything of its own.
+    bool budgetSpent() const { return m_budgetSpent; }
 
 private:
     bool takePixels(QSize size);
@@ -55,6 +58,7 @@ private:
 
     qint64 m_pixels = 0;
     int m_tried = 0;
+    bool m_budgetSpent = false;
 };
 
 // Each picture's image format keeps its shown size before fitting, so that a
