@@ -1,5 +1,6 @@
-#include "StartScreenFiles.h"
-#include "TestPlatform.h"
+#include "../common/FileFaults.h"
+#include "../common/TestFiles.h"
+#include "../common/TestPlatform.h"
 #include "core/FlagFile.h"
 #include "core/IoError.h"
 

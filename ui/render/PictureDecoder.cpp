@@ -1,5 +1,8 @@
 #include "ui/render/PictureDecoder.h"
 
+#include "core/Units.h"
+#include "core/pictures/Dib.h"
+#include "ui/render/Dib.h"
 #include "ui/render/Metafile.h"
 
 #include <QBuffer>
@@ -26,19 +29,6 @@ constexpr int AllocationLimitMB = static_cast<int>(MaxPicturePixels * 4 / (1024 
 // A placeholder for a picture whose size nobody knows.
 constexpr int UnknownSide = 32;
 
-std::uint32_t readLe32(std::string_view d, std::size_t at)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(d.data() + at);
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-           std::uint32_t{p[3]} << 24;
-}
-
-std::uint16_t readLe16(std::string_view d, std::size_t at)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(d.data() + at);
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
 QByteArray bytesOf(std::string_view data)
 {
     // The readers only read: no copy of the picture's data is needed.
@@ -57,86 +47,6 @@ const char* readerFormat(PictureKind kind)
     default:
         return "";
     }
-}
-
-// A device-independent bitmap is a BMP file without its 14-byte file header;
-// Qt's BMP reader wants the header, which says where the pixels begin: after
-// the info header, the colour masks of a 40-byte header with BI_BITFIELDS, and
-// the palette.
-QByteArray bmpFromDib(std::string_view dib)
-{
-    if (dib.size() < 12)
-        return {};
-    const std::uint32_t infoSize = readLe32(dib, 0);
-    std::uint64_t paletteBytes = 0;
-    std::uint64_t masks = 0;
-    std::uint64_t width = 0;
-    std::uint64_t rows = 0;
-    std::uint16_t bits = 0;
-    bool uncompressed = true;
-    if (infoSize == 12) {
-        width = readLe16(dib, 4);
-        rows = readLe16(dib, 6);
-        bits = readLe16(dib, 10);
-        paletteBytes = bits <= 8 ? (std::uint64_t{1} << bits) * 3 : 0;
-    } else if (infoSize >= 40 && dib.size() >= 40) {
-        width = static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(
-            static_cast<std::int32_t>(readLe32(dib, 4)))));
-        rows = static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(
-            static_cast<std::int32_t>(readLe32(dib, 8)))));
-        bits = readLe16(dib, 14);
-        const std::uint32_t compression = readLe32(dib, 16);
-        uncompressed = compression == 0 || compression == 3 || compression == 6;
-        const std::uint32_t used = readLe32(dib, 32);
-        const std::uint64_t entries =
-            used ? std::min<std::uint64_t>(used, 256) : (bits <= 8 ? std::uint64_t{1} << bits : 0);
-        paletteBytes = entries * 4;
-        // BI_BITFIELDS (3) and BI_ALPHABITFIELDS (6) put their masks after
-        // a 40-byte header; larger headers hold them.
-        if (infoSize == 40 && (compression == 3 || compression == 6))
-            masks = compression == 3 ? 12 : 16;
-    } else {
-        return {};
-    }
-    const std::uint64_t offset = 14 + std::uint64_t{infoSize} + masks + paletteBytes;
-    const std::uint64_t total = 14 + dib.size();
-    if (offset > total || total > 0xFFFFFFFFu)
-        return {};
-    // Uncompressed rows must all be there, each padded to 4 bytes: a header
-    // that claims more than the data holds is refused before the reader
-    // allocates the picture it claims.
-    const std::uint64_t stride = (width * bits + 31) / 32 * 4;
-    if (uncompressed && (bits == 0 || bits > 64 || width > 0xFFFFFFu || rows > 0xFFFFFFu ||
-                         total - offset < stride * rows))
-        return {};
-    QByteArray bmp(14, '\0');
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    const auto put32 = [&bmp](int at, std::uint64_t v) {
-        for (int i = 0; i < 4; ++i)
-            bmp[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    put32(2, total);
-    put32(10, offset);
-    bmp.append(dib.data(), static_cast<qsizetype>(dib.size()));
-    return bmp;
-}
-
-QSize dibHeaderSize(std::string_view dib)
-{
-    if (dib.size() < 12)
-        return {};
-    const std::uint32_t infoSize = readLe32(dib, 0);
-    if (infoSize == 12)
-        return {readLe16(dib, 4), readLe16(dib, 6)};
-    if (infoSize < 40 || dib.size() < 40)
-        return {};
-    const auto width = static_cast<std::int32_t>(readLe32(dib, 4));
-    const auto height = static_cast<std::int32_t>(readLe32(dib, 8));
-    // A negative height is a top-down bitmap; INT32_MIN has no positive twin.
-    if (width <= 0 || height == 0 || height == INT32_MIN)
-        return {};
-    return {width, std::abs(height)};
 }
 
 // \wbitmapN: raw device-dependent rows of `widthBytes` bytes, the format of
@@ -182,22 +92,7 @@ int pixelsFromPictureTwips(std::int32_t twips)
 {
     if (twips <= 0)
         return 0;
-    return std::max(1, static_cast<int>(std::lround(twips / 15.0)));
-}
-
-QImage decodeDib(std::string_view dib, qint64 maxPixels)
-{
-    const QSize size = dibHeaderSize(dib);
-    if (!size.isValid() || qint64{size.width()} * size.height() > maxPixels)
-        return {};
-    QByteArray bytes = bmpFromDib(dib);
-    if (bytes.isEmpty())
-        return {};
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(AllocationLimitMB);
-    return reader.read();
+    return std::max(1, static_cast<int>(std::lround(twips / double(core::TwipsPerPixel))));
 }
 
 QSize headerSize(PictureKind kind, std::string_view data)
@@ -211,8 +106,10 @@ QSize headerSize(PictureKind kind, std::string_view data)
         QImageReader reader(&buffer, readerFormat(kind));
         return reader.size();
     }
-    case PictureKind::Dib:
-        return dibHeaderSize(data);
+    case PictureKind::Dib: {
+        const std::optional<core::pictures::DibHeader> dib = core::pictures::readDibHeader(data);
+        return dib ? QSize(dib->width, dib->height) : QSize();
+    }
     default:
         return {};
     }
@@ -223,16 +120,22 @@ bool PictureDecoder::takePixels(QSize size)
     if (!size.isValid() || size.isEmpty())
         return false;
     const qint64 pixels = qint64{size.width()} * size.height();
-    if (pixels > MaxPicturePixels || m_pixels + pixels > MaxDocumentPixels)
+    if (pixels > MaxPicturePixels)
         return false;
+    if (m_pixels + pixels > MaxDocumentPixels) {
+        m_budgetSpent = true;
+        return false;
+    }
     m_pixels += pixels;
     return true;
 }
 
 QImage PictureDecoder::decode(const Picture& picture, QSize shown)
 {
-    if (m_tried >= MaxDocumentPictures)
+    if (m_tried >= MaxDocumentPictures) {
+        m_budgetSpent = true;
         return {};
+    }
     ++m_tried;
     const qint64 before = m_pixels;
     QImage image = decodeCounted(picture, shown);
@@ -277,9 +180,8 @@ QImage PictureDecoder::decodeCounted(const Picture& picture, QSize shown)
         if (image.isNull())
             return {};
         image.fill(Qt::transparent);
-        const bool drawn = picture.kind == PictureKind::Emf
-                               ? renderEmf(picture.data, image)
-                               : renderWmf(picture.data, image);
+        const bool drawn = picture.kind == PictureKind::Emf ? renderEmf(picture.data, image)
+                                                            : renderWmf(picture.data, image);
         return drawn ? image : QImage();
     }
     case PictureKind::Unknown:
@@ -344,7 +246,8 @@ QSize fittedTo(QSize size, qreal maxWidth)
     if (maxWidth < 1 || size.width() <= maxWidth)
         return size;
     const int w = static_cast<int>(maxWidth);
-    const int h = std::max(1, static_cast<int>(std::lround(qreal(size.height()) * w / size.width())));
+    const int h =
+        std::max(1, static_cast<int>(std::lround(qreal(size.height()) * w / size.width())));
     return {w, h};
 }
 
@@ -394,9 +297,8 @@ QSize DocumentPictures::ownSizeFor(const Picture& picture, const QByteArray& key
     return own;
 }
 
-const DocumentPictures::Decoded& DocumentPictures::decodedFor(const Picture& picture,
-                                                              const QByteArray& dataKey,
-                                                              QSize shown)
+const DocumentPictures::Decoded&
+DocumentPictures::decodedFor(const Picture& picture, const QByteArray& dataKey, QSize shown)
 {
     QByteArray key = dataKey;
     if (isDrawnAtSize(picture.kind))
@@ -450,6 +352,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
     QString key;
     // The preferred picture first, then the one that stands in for it.
     const Picture* candidates[2] = {&preferred, nullptr};
+    int drawnIndex = pictureIndex;
     if (preferred.fallback >= 0 && static_cast<std::size_t>(preferred.fallback) < pictures.size() &&
         preferred.fallback != pictureIndex)
         candidates[1] = &pictures[static_cast<std::size_t>(preferred.fallback)];
@@ -468,6 +371,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
             size = want;
         const Decoded& d = decodedFor(*p, dk, devicePixels(want));
         if (!d.image.isNull()) {
+            drawnIndex = p == &preferred ? pictureIndex : preferred.fallback;
             const bool whole = isDrawnAtSize(p->kind);
             image = whole ? d.image : cropped(d.image, *p);
             size = want;
@@ -486,9 +390,8 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
         // Placeholders of one size are one resource, drawn once.
         key = QStringLiteral("placeholder");
         const auto it = m_resources.constFind(sizedKey(key, size));
-        format.setName(it != m_resources.constEnd()
-                           ? *it
-                           : resourceFor(placeholderImage(size), size, key));
+        format.setName(
+            it != m_resources.constEnd() ? *it : resourceFor(placeholderImage(size), size, key));
     } else {
         format.setName(resourceFor(image, size, key));
     }
@@ -496,6 +399,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
     format.setHeight(size.height());
     format.setProperty(PictureWidthProperty, full.width());
     format.setProperty(PictureHeightProperty, full.height());
+    format.setProperty(PictureIndexProperty, drawnIndex);
     return format;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/pictures/Limits.h"
 #include "core/rtf/Document.h"
+#include "ui/render/Dib.h"
 
 #include <QHash>
 #include <QImage>
@@ -12,11 +14,10 @@
 
 class QTextDocument;
 
-// One picture holds at most this many pixels once decoded: 16 million, four
-// times a 2560 x 1600 screenshot, 64 MB as 32-bit pixels. A header that claims
-// more is refused before a pixel is decoded, so a picture crafted to exhaust
-// memory costs nothing.
-inline constexpr qint64 MaxPicturePixels = 16'000'000;
+// One picture holds at most this many pixels once decoded; a header that
+// claims more is refused before a pixel is decoded, so a picture crafted to
+// exhaust memory costs nothing.
+inline constexpr qint64 MaxPicturePixels = core::pictures::MaxPicturePixels;
 // A whole document holds at most this many decoded pixels (256 MB as 32-bit
 // pixels); pictures past it are shown as placeholders. Real guides hold a few
 // million at most.
@@ -36,11 +37,6 @@ int pixelsFromPictureTwips(std::int32_t twips);
 // any pixel is decoded; an invalid size when the header is unreadable.
 QSize headerSize(core::rtf::PictureKind kind, std::string_view data);
 
-// A device-independent bitmap (a BMP file without its file header, as RTF and
-// metafiles hold them) decoded through Qt's BMP reader; a null image when it
-// is broken or holds more than `maxPixels`.
-QImage decodeDib(std::string_view dib, qint64 maxPixels);
-
 // Decodes pictures of one document, keeping count of the pixels decoded so far.
 class PictureDecoder
 {
@@ -52,6 +48,9 @@ public:
 
     qint64 pixelsDecoded() const { return m_pixels; }
     int picturesTried() const { return m_tried; }
+    // A picture was refused because the document's pictures or pixels ran
+    // out, not for anything of its own.
+    bool budgetSpent() const { return m_budgetSpent; }
 
 private:
     bool takePixels(QSize size);
@@ -59,12 +58,16 @@ private:
 
     qint64 m_pixels = 0;
     int m_tried = 0;
+    bool m_budgetSpent = false;
 };
 
 // Each picture's image format keeps its shown size before fitting, so that a
 // view whose width changes can fit its pictures again.
 inline constexpr int PictureWidthProperty = QTextFormat::UserProperty + 0x70;
 inline constexpr int PictureHeightProperty = QTextFormat::UserProperty + 0x71;
+// And the index of the picture drawn (the one asked for, or the one that
+// stands in for it), so that a view can draw it again at another size.
+inline constexpr int PictureIndexProperty = QTextFormat::UserProperty + 0x72;
 
 // Fits the document's pictures to `maxWidth` pixels again, each at its shown
 // size or narrower, keeping the aspect; returns whether any changed. A
@@ -108,8 +111,8 @@ private:
     qreal m_maxWidth;
     qreal m_pixelRatio;
     PictureDecoder m_decoder;
-    QHash<QByteArray, Decoded> m_decoded;     // by the data's digest
-    QHash<QByteArray, QSize> m_ownSizes;      // by the data's digest
-    QHash<QString, QString> m_resources;      // (digest, size) -> resource name
+    QHash<QByteArray, Decoded> m_decoded; // by the data's digest
+    QHash<QByteArray, QSize> m_ownSizes;  // by the data's digest
+    QHash<QString, QString> m_resources;  // (digest, size) -> resource name
     int m_nextResource = 0;
 };
