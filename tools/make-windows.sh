@@ -23,7 +23,7 @@ log() { printf '== %s\n' "$*"; }
 
 install_packages() {
     local packages=(
-        cmake ninja-build g++ make pkg-config dpkg-dev file zip xz-utils
+        cmake ninja-build g++ make pkg-config dpkg-dev file xz-utils
         qt6-base-dev qt6-base-dev-tools libicu-dev
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
         binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
@@ -70,7 +70,9 @@ fetch_source() {
         : >"$apt/sources.list"
     fi
     local opts=(-o "Dir::Etc::sourcelist=$apt/sources.list" -o "Dir::Etc::sourceparts=$apt/sources.list.d"
-        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
+        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache"
+        # The download folders belong to the caller, not to apt's own user.
+        -o "APT::Sandbox::User=$(id -un)")
     log "downloading the source of $name $version"
     apt-get -qq "${opts[@]}" update
     (cd "$cache/src" && apt-get -qq "${opts[@]}" source --download-only "$name=$version")
@@ -133,7 +135,7 @@ icu_prefix="$cache/icu-${icu_version//[:~+]/_}-$(key_of "$icu_version" "${icu_fl
 
 # ICU's cross build runs the tools of a native build of the same source. Its
 # data keeps only the converters (and their aliases), which are all that the
-# program asks ICU for: 6 MB instead of 31.
+# program asks ICU for: about 5 MB of data instead of 31.
 build_icu() {
     [ -f "$icu_prefix/.complete" ] && return 0
     fetch_source icu "$icu_version"
@@ -144,7 +146,7 @@ build_icu() {
     mkdir -p "$work/native" "$work/cross"
     unpack_source "$cache/src/icu_${icu_version#*:}.dsc" "$work/src"
     local src="$work/src/source"
-    (cd "$work/native" && "$src/configure" "${icu_flags[@]}" >"$logs/icu-native.log" 2>&1 &&
+    (cd "$work/native" && "$src/configure" "${icu_flags[@]}" CC=gcc CXX=g++ >"$logs/icu-native.log" 2>&1 &&
         make -j"$jobs" >>"$logs/icu-native.log" 2>&1) || { tail -n 40 "$logs/icu-native.log"; return 1; }
 
     local dat
