@@ -15,7 +15,7 @@ if ! command -v clang++-14 >/dev/null 2>&1 ||
 fi
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzz_rtfreader fuzz_plaintext fuzz_metafile >/dev/null
+cmake --build --preset fuzz --target fuzz_rtfreader fuzz_plaintext fuzz_pictures fuzz_metafile >/dev/null
 
 bin=build/fuzz/bin
 work=build/fuzz/runs
@@ -35,6 +35,7 @@ run() {
 EXTRA=("$@")
 run fuzz_rtfreader -dict=fuzz/rtf.dict fuzz/seeds/rtfreader tests/data/rtf samples/db
 run fuzz_plaintext fuzz/seeds/plaintext samples/db
+run fuzz_pictures fuzz/seeds/pictures fuzz/seeds/metafile
 # Qt keeps font caches for the life of the process, which the leak check
 # would report at exit.
 ASAN_OPTIONS=detect_leaks=0 run fuzz_metafile fuzz/seeds/metafile
