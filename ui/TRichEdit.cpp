@@ -1,7 +1,7 @@
 #include "TRichEdit.h"
 
 #include "ui/render/DocumentBuilder.h"
-#include "ui/render/PictureDecoder.h"
+#include "ui/render/PictureCache.h"
 #include "core/GuideLoader.h"
 #include "core/rtf/Reader.h"
 

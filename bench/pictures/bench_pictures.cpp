@@ -20,6 +20,7 @@
 #include "core/GuideLoader.h"
 #include "ui/render/DocumentBuilder.h"
 #include "ui/render/Metafile.h"
+#include "ui/render/PictureCache.h"
 #include "ui/render/PictureDecoder.h"
 
 #include <QApplication>

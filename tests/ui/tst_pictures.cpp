@@ -3,6 +3,7 @@
 #include "ui/render/DocumentBuilder.h"
 #include "ui/render/Metafile.h"
 #include "ui/render/MetafilePlayer.h"
+#include "ui/render/PictureCache.h"
 #include "ui/render/PictureDecoder.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ui/render/DocumentBuilder.h"
 
-#include "ui/render/PictureDecoder.h"
+#include "ui/render/PictureCache.h"
 
 #include <QBrush>
 #include <QColor>
