@@ -463,10 +463,11 @@ void TestPictures::sizesBoundedByThePicture_data()
     QTest::newRow("font 17 million pixels tall") << "emf-font-17-million.emf" << true;
     QTest::newRow("fuzz: emf font height overflow") << "fuzz-emf-font-height-overflow.emf" << false;
     QTest::newRow("fuzz: emf text stretched past reason") << "fuzz-emf-stretched-text.emf" << false;
-    // Found by fuzzing: text whose glyphs Qt cached as images of 64 GiB and
-    // 1 GiB, in fonts millions of pixels tall under a mapping that squeezes
+    // Found by fuzzing: text whose glyphs Qt cached as images of 64, 4 and
+    // 1 GiB, in fonts millions of pixels tall under mappings that squeeze
     // them.
     QTest::newRow("fuzz: emf glyph cache 64 GiB") << "fuzz-emf-glyph-cache-64gib.emf" << false;
+    QTest::newRow("fuzz: emf glyph cache 4 GiB") << "fuzz-emf-glyph-cache-4gib.emf" << false;
     QTest::newRow("fuzz: emf glyph cache 1 GiB") << "fuzz-emf-glyph-cache-1gib.emf" << false;
 }
 
