@@ -3,6 +3,7 @@
 #include "core/GuideLoader.h"
 #include "core/rtf/Reader.h"
 #include "ui/render/DocumentBuilder.h"
+#include "ui/render/PictureCache.h"
 #include "ui/render/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>

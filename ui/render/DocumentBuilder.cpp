@@ -1,7 +1,7 @@
 #include "ui/render/DocumentBuilder.h"
 
 #include "ui/render/FormatMapping.h"
-#include "ui/render/PictureDecoder.h"
+#include "ui/render/PictureCache.h"
 
 #include "core/CutNotice.h"
 #include "core/Units.h"
