@@ -129,8 +129,11 @@ FindAllWindow::FindAllWindow(QWidget* parent)
     column->addWidget(m_results, 1);
 
     connect(m_field, &QLineEdit::textChanged, this, [this] { showResults(); });
-    connect(m_results, &QListWidget::itemActivated, this,
+    // A double click chooses, as does Enter in the field or the list; a single
+    // click only picks, whatever the style says.
+    connect(m_results, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { choose(m_results->row(item)); });
+    m_results->installEventFilter(this);
 }
 
 FindAllWindow::~FindAllWindow()
@@ -219,6 +222,13 @@ void FindAllWindow::choose(int resultRow)
 
 bool FindAllWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_results && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            choose(m_results->currentRow());
+            return true;
+        }
+    }
     if (watched == m_field && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const int row = m_results->currentRow();

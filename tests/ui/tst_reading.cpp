@@ -100,6 +100,7 @@ private slots:
     void findInAllGuides();
     void zoomStepsAndLimits();
     void zoomTouchesNoOtherControl();
+    void zoomDrawsPicturesAnew();
     void copyGivesRichAndPlainText();
     void contextMenu();
     void pageDownOverATallPicture();
@@ -361,6 +362,35 @@ void TestReading::zoomTouchesNoOtherControl()
     QCOMPARE(Form1->RichEdit1->font(), view);
 }
 
+void TestReading::zoomDrawsPicturesAnew()
+{
+    TRichEdit* view = Form1->RichEdit1;
+    view->loadFromFile(GUIDE_TEST_DATA "/pictures/writer.rtf");
+    // The first picture's format and the pixels of the image it names.
+    const auto firstPicture = [view] {
+        for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                if (f.isValid())
+                    return std::pair(f, view->document()
+                                            ->resource(QTextDocument::ImageResource, QUrl(f.name()))
+                                            .value<QImage>());
+            }
+        return std::pair(QTextImageFormat(), QImage());
+    };
+    const auto [before, pixels] = firstPicture();
+    QVERIFY(before.isValid());
+    const qreal ratio = view->devicePixelRatioF();
+    QCOMPARE(pixels.width(), qRound(before.width() * ratio));
+    view->setZoomPercent(200);
+    const auto [after, zoomed] = firstPicture();
+    QCOMPARE(after.width(), before.width());
+    QCOMPARE(zoomed.width(), qRound(before.width() * 2 * ratio));
+    QCOMPARE(zoomed.height(), qRound(before.height() * 2 * ratio));
+    view->zoomToActualSize();
+    QCOMPARE(firstPicture().second.width(), qRound(before.width() * ratio));
+}
+
 void TestReading::copyGivesRichAndPlainText()
 {
     selectRow(0);
@@ -391,9 +421,9 @@ void TestReading::contextMenu()
                 t << a->text();
         return t;
     };
-    const QStringList common = {QStringLiteral("Copy"),     QStringLiteral("Select All"),
-                                QStringLiteral("Find..."),  QStringLiteral("Zoom In"),
-                                QStringLiteral("Zoom Out"), QStringLiteral("Actual Size")};
+    const QStringList common = {QStringLiteral("Copy"),       QStringLiteral("Select All"),
+                                QStringLiteral("Find\u2026"), QStringLiteral("Zoom In"),
+                                QStringLiteral("Zoom Out"),   QStringLiteral("Actual Size")};
     std::unique_ptr<QMenu> menu(view->createReadingMenu(QPoint(2, 2)));
     QCOMPARE(texts(menu.get()), common);
 
@@ -417,7 +447,7 @@ void TestReading::contextMenu()
     QCOMPARE(view->zoomPercent(), 110);
     action(QStringLiteral("Actual Size"))->trigger();
     QCOMPARE(view->zoomPercent(), 100);
-    action(QStringLiteral("Find..."))->trigger();
+    action(QStringLiteral("Find\u2026"))->trigger();
     QVERIFY(strip()->isOpen());
 }
 
