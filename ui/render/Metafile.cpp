@@ -184,8 +184,8 @@ QBrush brushFrom(std::uint32_t style, QColor color, std::uint32_t hatch)
         return QBrush(Qt::NoBrush);
     case 2: { // BS_HATCHED
         static constexpr Qt::BrushStyle Hatches[] = {Qt::HorPattern,   Qt::VerPattern,
-                                                      Qt::FDiagPattern, Qt::BDiagPattern,
-                                                      Qt::CrossPattern, Qt::DiagCrossPattern};
+                                                     Qt::FDiagPattern, Qt::BDiagPattern,
+                                                     Qt::CrossPattern, Qt::DiagCrossPattern};
         return QBrush(color, hatch < 6 ? Hatches[hatch] : Qt::SolidPattern);
     }
     default: // pattern brushes: their bitmap is not kept, a grey stands in
@@ -835,7 +835,8 @@ void WmfPlayer::record(std::uint16_t function, const Record& r)
     case 0x02FB: { // CREATEFONTINDIRECT
         Object o;
         o.kind = ObjectKind::Font;
-        const std::string_view faceBytes = r.span(P + 18, std::min<std::size_t>(32, r.size() > P + 18 ? r.size() - P - 18 : 0));
+        const std::string_view faceBytes =
+            r.span(P + 18, std::min<std::size_t>(32, r.size() > P + 18 ? r.size() - P - 18 : 0));
         const std::string_view face = faceBytes.substr(0, faceBytes.find('\0'));
         o.charset = r.u8(P + 13);
         const int codePage = core::codePageForCharset(o.charset);
@@ -1008,17 +1009,16 @@ private:
     void polyPoly(const Record& r, bool small, bool closed);
     void bitmap(const Record& r, QRectF dest, const SourceBox& source, std::size_t bmiAt);
     Object stock(std::uint32_t index) const;
-
 };
 
 Object EmfPlayer::stock(std::uint32_t index) const
 {
     Object o;
     switch (index & 0x7FFFFFFF) {
-    case 0: // WHITE_BRUSH
-    case 1: // LTGRAY_BRUSH
-    case 2: // GRAY_BRUSH
-    case 3: // DKGRAY_BRUSH
+    case 0:   // WHITE_BRUSH
+    case 1:   // LTGRAY_BRUSH
+    case 2:   // GRAY_BRUSH
+    case 3:   // DKGRAY_BRUSH
     case 4: { // BLACK_BRUSH
         static constexpr int Greys[] = {255, 192, 128, 64, 0};
         const int g = Greys[index & 0x7FFFFFFF];
@@ -1072,9 +1072,9 @@ bool EmfPlayer::play(std::string_view data, QSize targetSize, std::optional<QRec
     const qreal mmH = header.i32(84);
     QRectF deviceFrame;
     if (!frame.isEmpty() && devW > 0 && devH > 0 && mmW > 0 && mmH > 0)
-        deviceFrame = QRectF(frame.left() * devW / (mmW * 100), frame.top() * devH / (mmH * 100),
-                             frame.width() * devW / (mmW * 100),
-                             frame.height() * devH / (mmH * 100));
+        deviceFrame =
+            QRectF(frame.left() * devW / (mmW * 100), frame.top() * devH / (mmH * 100),
+                   frame.width() * devW / (mmW * 100), frame.height() * devH / (mmH * 100));
     // Some writers leave the frame empty (LibreOffice, for bitmaps): then the
     // measured box of the drawing is the frame.
     if (deviceFrame.width() <= 0 || deviceFrame.height() <= 0) {
@@ -1087,7 +1087,8 @@ bool EmfPlayer::play(std::string_view data, QSize targetSize, std::optional<QRec
             return false; // nothing to measure
         setDeviceToTarget(frameOntoTarget(deviceFrame, targetSize));
     }
-    m_objects.resize(std::min<std::uint32_t>(std::max<std::uint32_t>(header.u16(56), 1), MaxObjects));
+    m_objects.resize(
+        std::min<std::uint32_t>(std::max<std::uint32_t>(header.u16(56), 1), MaxObjects));
 
     std::size_t at = headerSize;
     while (at + 8 <= data.size()) {
@@ -1146,8 +1147,7 @@ void EmfPlayer::bitmap(const Record& r, QRectF dest, const SourceBox& source, st
     dib.reserve(bmi.size() + bits.size());
     dib.append(bmi).append(bits);
     const QImage picture = decodeDib(dib, MaxPicturePixels);
-    image(dest, picture,
-          sourceRect(picture, source, dibIsBottomUp(dib)));
+    image(dest, picture, sourceRect(picture, source, dibIsBottomUp(dib)));
 }
 
 void EmfPlayer::record(std::uint32_t type, const Record& r)
@@ -1264,7 +1264,7 @@ void EmfPlayer::record(std::uint32_t type, const Record& r)
         store(r.u32(8), std::move(o));
         break;
     }
-    case 93: // CREATEMONOBRUSH
+    case 93:   // CREATEMONOBRUSH
     case 94: { // CREATEDIBPATTERNBRUSHPT
         Object o;
         o.kind = ObjectKind::Brush;
@@ -1288,15 +1288,15 @@ void EmfPlayer::record(std::uint32_t type, const Record& r)
         store(r.u32(8), std::move(o));
         break;
     }
-    case 3: // POLYGON
+    case 3:  // POLYGON
     case 86: // POLYGON16
         polygon(points(r, 28, r.u32(24), type == 86));
         break;
-    case 4: // POLYLINE
+    case 4:  // POLYLINE
     case 87: // POLYLINE16
         polyline(points(r, 28, r.u32(24), type == 87));
         break;
-    case 2: // POLYBEZIER
+    case 2:    // POLYBEZIER
     case 85: { // POLYBEZIER16
         const QPolygonF p = points(r, 28, r.u32(24), type == 85);
         if (p.isEmpty())
@@ -1305,21 +1305,21 @@ void EmfPlayer::record(std::uint32_t type, const Record& r)
         bezierTo(p.mid(1));
         break;
     }
-    case 5: // POLYBEZIERTO
+    case 5:  // POLYBEZIERTO
     case 88: // POLYBEZIERTO16
         bezierTo(points(r, 28, r.u32(24), type == 88));
         break;
-    case 6: // POLYLINETO
+    case 6:    // POLYLINETO
     case 89: { // POLYLINETO16
         for (const QPointF& p : points(r, 28, r.u32(24), type == 89))
             lineTo(p);
         break;
     }
-    case 7: // POLYPOLYLINE
+    case 7:  // POLYPOLYLINE
     case 90: // POLYPOLYLINE16
         polyPoly(r, type == 90, false);
         break;
-    case 8: // POLYPOLYGON
+    case 8:  // POLYPOLYGON
     case 91: // POLYPOLYGON16
         polyPoly(r, type == 91, true);
         break;
@@ -1415,7 +1415,7 @@ void EmfPlayer::record(std::uint32_t type, const Record& r)
         bitmap(r, dest, source, 84);
         break;
     }
-    case 77: // STRETCHBLT
+    case 77:    // STRETCHBLT
     case 114: { // ALPHABLEND
         const QRectF dest(r.i32(24), r.i32(28), r.i32(32), r.i32(36));
         const SourceBox source{r.i32(44), r.i32(48), r.i32(100), r.i32(104)};

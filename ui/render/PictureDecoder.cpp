@@ -80,10 +80,10 @@ QByteArray bmpFromDib(std::string_view dib)
         bits = readLe16(dib, 10);
         paletteBytes = bits <= 8 ? (std::uint64_t{1} << bits) * 3 : 0;
     } else if (infoSize >= 40 && dib.size() >= 40) {
-        width = static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(
-            static_cast<std::int32_t>(readLe32(dib, 4)))));
-        rows = static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(
-            static_cast<std::int32_t>(readLe32(dib, 8)))));
+        width = static_cast<std::uint32_t>(
+            std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(readLe32(dib, 4)))));
+        rows = static_cast<std::uint32_t>(
+            std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(readLe32(dib, 8)))));
         bits = readLe16(dib, 14);
         const std::uint32_t compression = readLe32(dib, 16);
         uncompressed = compression == 0 || compression == 3 || compression == 6;
@@ -277,9 +277,8 @@ QImage PictureDecoder::decodeCounted(const Picture& picture, QSize shown)
         if (image.isNull())
             return {};
         image.fill(Qt::transparent);
-        const bool drawn = picture.kind == PictureKind::Emf
-                               ? renderEmf(picture.data, image)
-                               : renderWmf(picture.data, image);
+        const bool drawn = picture.kind == PictureKind::Emf ? renderEmf(picture.data, image)
+                                                            : renderWmf(picture.data, image);
         return drawn ? image : QImage();
     }
     case PictureKind::Unknown:
@@ -344,7 +343,8 @@ QSize fittedTo(QSize size, qreal maxWidth)
     if (maxWidth < 1 || size.width() <= maxWidth)
         return size;
     const int w = static_cast<int>(maxWidth);
-    const int h = std::max(1, static_cast<int>(std::lround(qreal(size.height()) * w / size.width())));
+    const int h =
+        std::max(1, static_cast<int>(std::lround(qreal(size.height()) * w / size.width())));
     return {w, h};
 }
 
@@ -394,9 +394,8 @@ QSize DocumentPictures::ownSizeFor(const Picture& picture, const QByteArray& key
     return own;
 }
 
-const DocumentPictures::Decoded& DocumentPictures::decodedFor(const Picture& picture,
-                                                              const QByteArray& dataKey,
-                                                              QSize shown)
+const DocumentPictures::Decoded&
+DocumentPictures::decodedFor(const Picture& picture, const QByteArray& dataKey, QSize shown)
 {
     QByteArray key = dataKey;
     if (isDrawnAtSize(picture.kind))
@@ -486,9 +485,8 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
         // Placeholders of one size are one resource, drawn once.
         key = QStringLiteral("placeholder");
         const auto it = m_resources.constFind(sizedKey(key, size));
-        format.setName(it != m_resources.constEnd()
-                           ? *it
-                           : resourceFor(placeholderImage(size), size, key));
+        format.setName(
+            it != m_resources.constEnd() ? *it : resourceFor(placeholderImage(size), size, key));
     } else {
         format.setName(resourceFor(image, size, key));
     }

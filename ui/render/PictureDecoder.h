@@ -108,8 +108,8 @@ private:
     qreal m_maxWidth;
     qreal m_pixelRatio;
     PictureDecoder m_decoder;
-    QHash<QByteArray, Decoded> m_decoded;     // by the data's digest
-    QHash<QByteArray, QSize> m_ownSizes;      // by the data's digest
-    QHash<QString, QString> m_resources;      // (digest, size) -> resource name
+    QHash<QByteArray, Decoded> m_decoded; // by the data's digest
+    QHash<QByteArray, QSize> m_ownSizes;  // by the data's digest
+    QHash<QString, QString> m_resources;  // (digest, size) -> resource name
     int m_nextResource = 0;
 };
