@@ -1,5 +1,6 @@
 #include "core/GuideIndex.h"
 #include "core/TextSearch.h"
+#include "core/ZoomSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,8 @@ private slots:
     void indexRereadsChangedFiles();
     void contextLine_data();
     void contextLine();
+    void zoomSteps_data();
+    void zoomSteps();
 };
 
 void TestTextSearch::matches_data()
@@ -230,6 +233,28 @@ void TestTextSearch::contextLine()
     const core::ContextLine c = core::contextLine(t, matches, std::size_t(width));
     QCOMPARE(q(c.text), line);
     QCOMPARE(spans(c.marks), marks);
+}
+
+void TestTextSearch::zoomSteps_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("in");
+    QTest::addColumn<int>("out");
+    QTest::newRow("actual size") << 100 << 110 << 90;
+    QTest::newRow("lowest") << 50 << 67 << 50;
+    QTest::newRow("highest") << 400 << 400 << 300;
+    QTest::newRow("between steps") << 120 << 125 << 110;
+    QTest::newRow("below the lowest") << 10 << 50 << 50;
+    QTest::newRow("above the highest") << 900 << 400 << 400;
+}
+
+void TestTextSearch::zoomSteps()
+{
+    QFETCH(int, from);
+    QFETCH(int, in);
+    QFETCH(int, out);
+    QCOMPARE(core::zoomStepIn(from), in);
+    QCOMPARE(core::zoomStepOut(from), out);
 }
 
 QTEST_APPLESS_MAIN(TestTextSearch)
