@@ -113,10 +113,10 @@ int main(int argc, char** argv)
         QElapsedTimer t;
         t.start();
         view->setZoomPercent(percent);
-        const qreal height = view->document()->documentLayout()->documentSize().height();
+        const qreal zoomedHeight = view->document()->documentLayout()->documentSize().height();
         view->viewport()->repaint();
         std::printf("  zoom to %d %%: %.0f ms, the guide laid out again (%.0f pixels high)\n",
-                    percent, ms(t), height);
+                    percent, ms(t), zoomedHeight);
     }
 
     std::vector<std::string> paths;
