@@ -3,6 +3,7 @@
 #include "core/GuideLoader.h"
 #include "core/rtf/Reader.h"
 #include "ui/render/DocumentBuilder.h"
+#include "ui/render/PictureCache.h"
 #include "ui/render/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -98,8 +99,8 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
     });
 }
 
-// Pictures wider than the text were fitted to the width the view had when
-// the guide was loaded; a view that changes width fits them again.
+// Pictures wider than the text are fitted to the width the view has when the
+// guide is loaded; a view that changes width fits them again.
 void TRichEdit::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);

@@ -1,6 +1,7 @@
 #include "TRichEdit.h"
 
 #include "core/ZoomSteps.h"
+#include "ui/render/PictureCache.h"
 #include "ui/render/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>

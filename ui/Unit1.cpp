@@ -36,8 +36,8 @@ QString fromUtf8(std::string_view s)
 
 // The start-screen check's period. It only needs to be short enough that a
 // flag file changed while the program runs brings the start screen up at
-// once; at 10 ms, waking up alone cost this program 1.2 to 1.5 % of a core
-// while the flag holds 5, at 50 ms a quarter of a percent (bench/README.md).
+// once. While the flag holds 5 the ticks cost this program a quarter of a
+// percent of a core at 50 ms, and 1.2 to 1.5 % at 10 ms (bench/README.md).
 constexpr int CheckPeriodMs = 50;
 
 } // namespace

@@ -146,6 +146,20 @@ void TestRtfReader::model_data()
         << "P\n  \"\u00A0\u00AD\u2011—–•‘’“”{}\\\\\\t\\nx\"\n";
     QTest::newRow("page and section breaks") << QByteArray("{\\rtf1 a\\page b\\par\\sect c\\par}")
                                              << "P\n  \"a\"\nP break\n  \"b\"\nP break\n  \"c\"\n";
+    // A continuous section break (\sbknone) draws nothing; its kind is the
+    // next section's, given after \sect or inherited from the one before.
+    QTest::newRow("continuous section breaks")
+        << QByteArray("{\\rtf1\\sectd\\sbknone a\\sect b\\par\\sect\\sectd\\sbknone c\\par"
+                      "\\sect\\sectd d\\par\\sbknone\\page e\\par}")
+        << "P\n  \"a\"\nP\n  \"b\"\nP\n  \"c\"\nP break\n  \"d\"\nP break\n  \"e\"\n";
+    QTest::newRow("section breaks to a new column or page")
+        << QByteArray("{\\rtf1\\sbknone a\\sect\\sbkcol b\\sect\\sbkodd c\\sect\\sbkeven d"
+                      "\\sect\\sbkpage e}")
+        << "P\n  \"a\"\nP break\n  \"b\"\nP break\n  \"c\"\nP break\n  \"d\"\nP break\n  "
+           "\"e\"\n";
+    QTest::newRow("a footnote keeps a section break waiting")
+        << QByteArray("{\\rtf1 a\\sect{\\footnote n\\par}b\\par}")
+        << "P\n  \"a\"\nP break\n  \"b\"\nfootnotes\n  P\n    \"n\"\n";
     QTest::newRow("text after the last paragraph mark")
         << QByteArray("{\\rtf1 a\\par b}") << "P\n  \"a\"\nP\n  \"b\"\n";
     QTest::newRow("ends early, groups left open")
@@ -369,6 +383,19 @@ void TestRtfReader::structure_data()
                       "{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}{\\result b}}"
                       "{\\shp{\\*\\shpinst{\\sp{\\sn x}{\\sv 1}}}{\\shprslt c}}\\par}")
         << "P\n  \"ab\"\n";
+    // A drawing behind the text of every page stands in a header or footer,
+    // in the page background, or flagged \\shpfhdr1 where a writer puts it
+    // in the body: none of it is the body's.
+    QTest::newRow("headers, footers and the page background")
+        << QByteArray(
+               "{\\rtf1{\\headerr h{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip "
+               "89504e47}}}}}}{\\footerf f}{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn "
+               "fillColor}{\\sv 255}}}}}a{\\shp{\\*\\shpinst\\shpbypage\\shpfhdr1"
+               "\\shpfblwtxt1{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89504e47}}}{\\shptxt box}}"
+               "{\\shprslt{\\pict\\pngblip 89504e47}}}b\\par"
+               "{\\shp{\\*\\shpinst\\shpfhdr0{\\sp{\\sn pib}{\\sv {\\pict\\pngblip "
+               "89504e47}}}}}c\\par}")
+        << "P\n  \"ab\"\nP\n  \"\uFFFC\" pict0\n  \"c\"\nG0 png shown0x0 bytes4\n";
     QTest::newRow("modern blobs")
         << QByteArray(
                "{\\rtf1{\\*\\themedata 504b0304}{\\*\\colorschememapping 3c3f}"

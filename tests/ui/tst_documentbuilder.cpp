@@ -3,6 +3,7 @@
 #include "../common/DocumentModel.h"
 #include "../common/FormatDump.h"
 #include "ui/render/DocumentBuilder.h"
+#include "ui/render/DocumentImage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
@@ -50,6 +51,8 @@ private slots:
     void ruledGridDrawsEachLineOnce();
     void listMarkerEndsAtTheIndent_data();
     void listMarkerEndsAtTheIndent();
+    void drawnAsTheViewDraws_data();
+    void drawnAsTheViewDraws();
 };
 
 void TestDocumentBuilder::formats_data()
@@ -682,6 +685,53 @@ void TestDocumentBuilder::listMarkerEndsAtTheIndent()
     text.documentLayout()->documentSize();
     const QTextLine line = block.layout()->lineForTextPosition(at);
     QCOMPARE(line.cursorToX(at), textX);
+}
+
+void TestDocumentBuilder::drawnAsTheViewDraws_data()
+{
+    QTest::addColumn<MakeModel>("model");
+    QTest::addColumn<int>("width");
+    const auto lines = [](int count) {
+        return MakeModel([=] {
+            Model m;
+            for (int i = 0; i < count; ++i)
+                m.add({m.text("A line of text that is long enough to wrap in a narrow view, "
+                              "and then some more words to be sure of it.")});
+            return m.doc;
+        });
+    };
+    QTest::newRow("one line at the view's width") << lines(1) << 570;
+    QTest::newRow("forty lines at the view's width") << lines(40) << 570;
+    QTest::newRow("wrapped at the width asked for") << lines(3) << 200;
+}
+
+// As wide as asked and as tall as the text, its last line whole and nothing
+// but the margin below it.
+void TestDocumentBuilder::drawnAsTheViewDraws()
+{
+    QFETCH(MakeModel, model);
+    QFETCH(int, width);
+    const QImage image = drawDocumentImage(model(), width, QFont());
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.width(), width);
+    int firstInk = -1;
+    int lastInk = -1;
+    int rightInk = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                firstInk = firstInk < 0 ? y : firstInk;
+                lastInk = y;
+                rightInk = std::max(rightInk, x);
+            }
+        }
+    }
+    QVERIFY(firstInk >= 0);
+    // The document's margin is 4 pixels; below the last line's ink are its
+    // descent and that margin.
+    QVERIFY2(image.height() - 1 - lastInk > 4 && image.height() - 1 - lastInk < 16,
+             qPrintable(QStringLiteral("%1 rows below the ink").arg(image.height() - 1 - lastInk)));
+    QVERIFY(rightInk > width / 2 && rightInk < width);
 }
 
 QTEST_MAIN(TestDocumentBuilder)

@@ -1,8 +1,9 @@
 #include "ui/render/DocumentBuilder.h"
 
 #include "ui/render/FormatMapping.h"
-#include "ui/render/PictureDecoder.h"
+#include "ui/render/PictureCache.h"
 
+#include "core/CutNotice.h"
 #include "core/Units.h"
 
 #include <QBrush>
@@ -21,6 +22,7 @@
 #include <QTextTableFormat>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -223,17 +225,32 @@ public:
     {
     }
 
-    void build(QTextCursor& cursor)
+    // Appends the body's next top-level blocks, then the notes', until the
+    // clock passes `deadline` (looked at after each block); true once the
+    // whole document is in.
+    bool buildUntil(QTextCursor& cursor, std::chrono::steady_clock::time_point deadline)
     {
-        bool first = true;
-        blocks(m_doc.body, cursor, first);
-        if (!m_doc.footnotes.empty()) {
+        for (;;) {
+            const std::vector<Block>& list = m_inNotes ? m_doc.footnotes : m_doc.body;
+            if (m_next < list.size()) {
+                m_next = block(list, m_next, cursor, m_first);
+                if (std::chrono::steady_clock::now() >= deadline)
+                    return false;
+                continue;
+            }
+            if (m_inNotes)
+                return true;
+            if (m_doc.cutAtParagraphLimit)
+                notice(core::DocumentCut::Paragraphs, cursor, m_first);
+            if (m_doc.footnotes.empty())
+                return true;
             // Footnotes and endnotes follow the text, under a short rule.
             QTextBlockFormat rule;
             rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                              QTextLength(QTextLength::PercentageLength, 30));
-            startBlock(cursor, first, rule, QTextCharFormat());
-            blocks(m_doc.footnotes, cursor, first);
+            startBlock(cursor, m_first, rule, QTextCharFormat());
+            m_inNotes = true;
+            m_next = 0;
         }
     }
 
@@ -243,21 +260,64 @@ private:
     // the model bounds by MaxTableDepth.
     void blocks(const std::vector<Block>& list, QTextCursor& cursor, bool& first)
     {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const Block& b = list[i];
-            switch (b.kind) {
-            case BlockKind::Paragraph:
-                if (!m_inBox && hasBorders(paraFormatOf(b))) {
-                    i = borderedRun(list, i, cursor, first) - 1;
-                    break;
-                }
-                paragraph(m_doc.paragraphs[b.index], cursor, first);
-                break;
-            case BlockKind::Table:
-                table(m_doc.tables[b.index], cursor, first);
-                break;
-            }
+        for (std::size_t i = 0; i < list.size();)
+            i = block(list, i, cursor, first);
+    }
+
+    // Builds the paragraph or table at `i`, or the run of boxed paragraphs
+    // that begins there; returns the index after it.
+    std::size_t block(const std::vector<Block>& list, std::size_t i, QTextCursor& cursor,
+                      bool& first)
+    {
+        const Block& b = list[i];
+        switch (b.kind) {
+        case BlockKind::Paragraph:
+            if (!m_inBox && hasBorders(paraFormatOf(b)))
+                return borderedRun(list, i, cursor, first);
+            paragraph(m_doc.paragraphs[b.index], cursor, first);
+            break;
+        case BlockKind::Table:
+            table(m_doc.tables[b.index], cursor, first);
+            break;
         }
+        return i + 1;
+    }
+
+    // Whether the document's own notices are Russian: its text is mostly
+    // Cyrillic. Decided once, on the first few thousand letters.
+    bool russian()
+    {
+        if (!m_russian) {
+            core::ScriptCount letters;
+            for (const Paragraph& p : m_doc.paragraphs) {
+                letters.add(p.text);
+                if (letters.enough())
+                    break;
+            }
+            m_russian = letters.mostlyCyrillic();
+        }
+        return *m_russian;
+    }
+
+    static QTextCharFormat noticeFormat()
+    {
+        QTextCharFormat f;
+        f.setFontItalic(true);
+        f.setForeground(QColor(0x60, 0x60, 0x60));
+        return f;
+    }
+
+    QString noticeText(core::DocumentCut cut)
+    {
+        const std::string_view text = core::cutNotice(cut, russian());
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    // A line of its own that says where and why a limit cut the document.
+    void notice(core::DocumentCut cut, QTextCursor& cursor, bool& first)
+    {
+        startBlock(cursor, first, QTextBlockFormat(), noticeFormat());
+        cursor.insertText(noticeText(cut), noticeFormat());
     }
 
     const ParaFormat& paraFormatOf(const Block& b) const
@@ -352,7 +412,17 @@ private:
         startBlock(cursor, first, format, firstChars);
         for (const Run& r : p.runs) {
             if (const int picture = m_doc.charFormats[r.format].picture; picture != NoIndex) {
-                cursor.insertImage(m_pictures.formatFor(picture));
+                const bool spent = m_pictures.decoder().budgetSpent();
+                const QTextImageFormat image = m_pictures.formatFor(picture);
+                if (!spent && m_pictures.decoder().budgetSpent()) {
+                    // The first picture the budget refuses: the notice stands
+                    // on a line of its own just before it, in the paragraph.
+                    const QString separator(QChar(0x2028));
+                    cursor.insertText((cursor.positionInBlock() > 0 ? separator : QString()) +
+                                          noticeText(core::DocumentCut::Pictures) + separator,
+                                      noticeFormat());
+                }
+                cursor.insertImage(image);
                 continue;
             }
             const auto* data = p.text.data() + r.begin;
@@ -452,6 +522,8 @@ private:
         --m_tableDepth;
         cursor.setPosition(table->lastPosition() + 1);
         first = true;
+        if (!grid.overflow.empty())
+            notice(core::DocumentCut::TableColumns, cursor, first);
     }
 
     std::optional<DrawnLine> gridLine(const Grid& grid) const
@@ -484,22 +556,75 @@ private:
     bool m_inBox = false;
     std::pair<Twips, Twips> m_boxIndent{0, 0}; // left and right indents a border box took
     DocumentPictures m_pictures;
+    std::optional<bool> m_russian;
+    // Where buildUntil goes on: the next top-level block, of the body or of
+    // the notes, and whether the cursor's block is still empty.
+    std::size_t m_next = 0;
+    bool m_inNotes = false;
+    bool m_first = true;
 };
 
 } // namespace
 
+struct StagedBuild::State
+{
+    State(const core::rtf::Document& model, QTextDocument& into)
+        : doc(model), target(into), cursor(&into), builder(model, into)
+    {
+    }
+
+    // Empties the target and sets what applies to the whole document.
+    void clear()
+    {
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+        cursor.setBlockFormat(QTextBlockFormat());
+        cursor.setBlockCharFormat(QTextCharFormat());
+        cursor.setCharFormat(QTextCharFormat());
+        QTextOption option = target.defaultTextOption();
+        option.setTabStopDistance(pixelsFromTwips(doc.defaultTab));
+        target.setDefaultTextOption(option);
+    }
+
+    const core::rtf::Document& doc;
+    QTextDocument& target;
+    QTextCursor cursor;
+    Builder builder;
+    bool started = false;
+    bool done = false;
+};
+
+StagedBuild::StagedBuild(const core::rtf::Document& doc, QTextDocument& target)
+    : m_state(std::make_unique<State>(doc, target))
+{
+}
+
+StagedBuild::~StagedBuild() = default;
+
+bool StagedBuild::step(std::chrono::steady_clock::duration budget)
+{
+    if (m_state->done)
+        return true;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point deadline =
+        budget >= Clock::time_point::max() - now ? Clock::time_point::max() : now + budget;
+    m_state->cursor.beginEditBlock();
+    if (!m_state->started) {
+        m_state->clear();
+        m_state->started = true;
+    }
+    m_state->done = m_state->builder.buildUntil(m_state->cursor, deadline);
+    m_state->cursor.endEditBlock();
+    return m_state->done;
+}
+
+bool StagedBuild::done() const
+{
+    return m_state->done;
+}
+
 void buildDocument(const core::rtf::Document& doc, QTextDocument& target)
 {
-    QTextCursor cursor(&target);
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    cursor.setBlockFormat(QTextBlockFormat());
-    cursor.setBlockCharFormat(QTextCharFormat());
-    cursor.setCharFormat(QTextCharFormat());
-    QTextOption option = target.defaultTextOption();
-    option.setTabStopDistance(pixelsFromTwips(doc.defaultTab));
-    target.setDefaultTextOption(option);
-    Builder(doc, target).build(cursor);
-    cursor.endEditBlock();
+    StagedBuild(doc, target).step(std::chrono::steady_clock::duration::max());
 }
