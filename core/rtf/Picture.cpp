@@ -1,5 +1,7 @@
 #include "core/rtf/Picture.h"
 
+#include "core/HexDigit.h"
+
 #include <algorithm>
 #include <array>
 
@@ -66,20 +68,6 @@ const PictureWordInfo* lookupPictureWord(std::string_view name)
         return nullptr;
     return &*it;
 }
-
-// Picture data is mostly hex digits, megabytes of them: one table look-up a
-// byte. -1 marks a byte that is no digit.
-constexpr std::array<std::int8_t, 256> HexDigits = [] {
-    std::array<std::int8_t, 256> t{};
-    t.fill(-1);
-    for (int i = 0; i < 10; ++i)
-        t[static_cast<std::size_t>('0' + i)] = static_cast<std::int8_t>(i);
-    for (int i = 0; i < 6; ++i) {
-        t[static_cast<std::size_t>('a' + i)] = static_cast<std::int8_t>(10 + i);
-        t[static_cast<std::size_t>('A' + i)] = static_cast<std::int8_t>(10 + i);
-    }
-    return t;
-}();
 
 // The picture's own size in twips. Bitmaps give it in pixels, taken at 96 per
 // inch; everything else in hundredths of a millimetre, truncated toward zero.
@@ -227,7 +215,9 @@ void PictureBuilder::addWord(std::string_view name, std::int32_t parameter, bool
 void PictureBuilder::addHex(std::string_view text)
 {
     for (const char c : text) {
-        const int v = HexDigits[static_cast<unsigned char>(c)];
+        // Picture data is mostly hex digits, megabytes of them: one table
+        // look-up a byte.
+        const int v = core::hexDigitValue(c);
         if (v < 0)
             continue;
         if (m_nibble < 0) {
