@@ -139,6 +139,8 @@ class TestPictures : public QObject
 private slots:
     void decodesEachKind_data();
     void decodesEachKind();
+    void drawingsMatchTheirReference_data();
+    void drawingsMatchTheirReference();
     void metafileText_data();
     void metafileText();
     void wordProcessorDocument();
@@ -219,6 +221,69 @@ void TestPictures::decodesEachKind()
     QCOMPARE(image.size(), size);
     QVERIFY2(near(image.pixel(at), color),
              qPrintable(QColor(image.pixel(at)).name() + " is not " + color.name()));
+}
+
+// Drawings by the programs that write metafiles, each drawn at its own size
+// and compared with its reference picture (drawn here, and checked by eye
+// beside LibreOffice's rendering of the same file): at most one pixel in a
+// hundred may differ by more than a quarter of a channel's range, which
+// leaves room for the rasterizer's and the fonts' small differences and none
+// for a shape or a label missing or moved. GUIDE_UPDATE_REFERENCES=1 writes
+// the references instead.
+void TestPictures::drawingsMatchTheirReference_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+
+    // A banner, a circle and a triangle with their labels, as Word's drawing
+    // tools write them: EMF+ records, each group followed by GDI records
+    // that draw the same with paths of POLYDRAW16 and text as glyph numbers.
+    QTest::newRow("word drawing, emf+ dual")
+        << PictureKind::Emf << "word-drawing-emfplus.emf" << QSize(330, 250);
+    QTest::newRow("word drawing, its gdi records alone")
+        << PictureKind::Emf << "word-drawing-gdi.emf" << QSize(330, 250);
+    // drawing-shapes.svg exported by LibreOffice Draw and by Inkscape.
+    QTest::newRow("libreoffice draw emf")
+        << PictureKind::Emf << "lodraw-shapes.emf" << QSize(320, 240);
+    QTest::newRow("libreoffice draw wmf")
+        << PictureKind::Metafile << "lodraw-shapes.wmf" << QSize(320, 240);
+    QTest::newRow("inkscape emf") << PictureKind::Emf << "inkscape-shapes.emf" << QSize(320, 240);
+    QTest::newRow("inkscape wmf") << PictureKind::Metafile << "inkscape-shapes.wmf"
+                                  << QSize(320, 240);
+}
+
+void TestPictures::drawingsMatchTheirReference()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    std::string data = fixture(file);
+    if (kind == PictureKind::Metafile)
+        data = withoutPlaceableHeader(data);
+    PictureDecoder decoder;
+    const QImage drawn = decoder.decode(pictureOf(kind, data), size)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!drawn.isNull());
+    const QString reference = QStringLiteral(GUIDE_TEST_DATA "/pictures/") + file + ".png";
+    if (qEnvironmentVariableIntValue("GUIDE_UPDATE_REFERENCES")) {
+        QVERIFY(drawn.save(reference));
+        QSKIP("reference written");
+    }
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(expected.size(), drawn.size());
+    qint64 differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            differing += std::abs(qRed(a) - qRed(b)) > 64 || std::abs(qGreen(a) - qGreen(b)) > 64 ||
+                         std::abs(qBlue(a) - qBlue(b)) > 64 || std::abs(qAlpha(a) - qAlpha(b)) > 64;
+        }
+    const qint64 allowed = qint64{drawn.width()} * drawn.height() / 100;
+    QVERIFY2(
+        differing <= allowed,
+        qPrintable(QStringLiteral("%1 pixels differ, %2 allowed").arg(differing).arg(allowed)));
 }
 
 // Text in metafiles: the red word above, the blue line below, each in its
