@@ -154,6 +154,8 @@ private slots:
     void sizesBoundedByThePicture_data();
     void sizesBoundedByThePicture();
     void cropShowsPartOfThePicture();
+    void negativeCropsPadTheirPicture_data();
+    void negativeCropsPadTheirPicture();
     void sameDataDecodedOnce();
     void widePicturesFitTheView();
     void viewResizeFitsPicturesAgain();
@@ -572,6 +574,61 @@ void TestPictures::cropShowsPartOfThePicture()
     QCOMPARE(shown.size(), QSize(24, 48));
     QVERIFY(near(shown.pixel(3, 35), QColor(0xa0, 0x20, 0x20)));
     QVERIFY(near(shown.pixel(20, 4), QColor(0x20, 0x40, 0x80)));
+}
+
+// Negative crops add empty space beside the picture, which keeps its own
+// proportions: a transparent point in the padding, and the picture's colour
+// where its middle is, not where a stretched copy would put it.
+void TestPictures::negativeCropsPadTheirPicture_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("goal");
+    QTest::addColumn<QList<int>>("crops"); // left, top, right, bottom
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QPoint>("empty");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("color");
+
+    // The icon is yellow at (24, 20) of its 48 x 48.
+    QTest::newRow("png padded on the left")
+        << PictureKind::Png << "icon.png" << QSize(720, 720) << QList<int>{-720, 0, 0, 0}
+        << QSize(96, 48) << QPoint(10, 24) << QPoint(72, 20) << QColor(0xf0, 0xc0, 0x40);
+    QTest::newRow("png padded on both sides")
+        << PictureKind::Png << "icon.png" << QSize(720, 720) << QList<int>{-360, 0, -360, 0}
+        << QSize(96, 48) << QPoint(92, 24) << QPoint(48, 20) << QColor(0xf0, 0xc0, 0x40);
+    // The drawing, 80 x 60 at its goal size, is blue in its middle.
+    QTest::newRow("emf padded above")
+        << PictureKind::Emf << "drawing.emf" << QSize(1200, 900) << QList<int>{0, -900, 0, 0}
+        << QSize(80, 120) << QPoint(40, 30) << QPoint(40, 90) << QColor(0x30, 0x60, 0xc0);
+}
+
+void TestPictures::negativeCropsPadTheirPicture()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(QString, file);
+    QFETCH(QSize, goal);
+    QFETCH(QList<int>, crops);
+    QFETCH(QSize, shown);
+    QFETCH(QPoint, empty);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, color);
+
+    Picture picture = pictureOf(kind, fixture(file), goal.width(), goal.height());
+    picture.cropLeft = crops[0];
+    picture.cropTop = crops[1];
+    picture.cropRight = crops[2];
+    picture.cropBottom = crops[3];
+    Document model = documentWith({picture});
+    QTextDocument doc;
+    buildDocument(model, doc);
+    const QList<QTextImageFormat> images = imagesIn(doc);
+    QCOMPARE(images.size(), 1);
+    const QImage image = resourceOf(doc, images[0]);
+    QCOMPARE(image.size(), shown);
+    QCOMPARE(qAlpha(image.pixel(empty)), 0);
+    QVERIFY2(near(image.pixel(at), color),
+             qPrintable(QColor(image.pixel(at)).name() + " is not " + color.name()));
 }
 
 void TestPictures::sameDataDecodedOnce()
