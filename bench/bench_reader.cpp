@@ -197,6 +197,9 @@ int main(int argc, char** argv)
         std::vector<double> reads;
         std::vector<double> loads;
         std::vector<double> layouts;
+        reads.reserve(static_cast<std::size_t>(repeat));
+        loads.reserve(static_cast<std::size_t>(repeat));
+        layouts.reserve(static_cast<std::size_t>(repeat));
         for (int r = 0; r < repeat; ++r)
             reads.push_back(readerSeconds(bytes));
         for (int r = 0; r < repeat && !readerOnly; ++r) {

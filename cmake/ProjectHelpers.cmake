@@ -1,12 +1,23 @@
+# The presets that CI builds turn warnings into errors; a release build keeps
+# them warnings, so that a newer compiler's new warning cannot stop it.
+option(GUIDE_WARNINGS_AS_ERRORS "Treat compiler warnings in the project's targets as errors" OFF)
+
 # Warnings are set per target, never directory-wide.
 function(guide_set_warnings target)
     if(MSVC)
-        target_compile_options(${target} PRIVATE /W4 /permissive-)
+        target_compile_options(${target} PRIVATE /W4 /permissive-
+            $<$<BOOL:${GUIDE_WARNINGS_AS_ERRORS}>:/WX>)
     else()
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
             -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
-            -Wimplicit-fallthrough)
+            -Wimplicit-fallthrough $<$<BOOL:${GUIDE_WARNINGS_AS_ERRORS}>:-Werror>)
     endif()
+endfunction()
+
+# For a target whose own sources declare no QObject and include no form: Qt's
+# code generators would scan them for nothing.
+function(guide_skip_qt_generators target)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 endfunction()
 
 # A QtTest executable registered with CTest. Tests run headless; the ones that

@@ -6,7 +6,9 @@ const std::array<TGuideEntry, GuideCount>& guideCatalogue()
 {
     // Typed exactly as the guides were published: the en dash of row 8, the
     // Cyrillic Te of "Тhe" in row 38, the double spaces of rows 16 and 17 and
-    // the trailing space of row 53 are all deliberate.
+    // the trailing space of row 53 are all deliberate. One field a line, so
+    // that the three texts of a row read top to bottom.
+    // clang-format off
     static constexpr std::array<TGuideEntry, GuideCount> entries{{
         {"Abaddon - the Lord of Avernus",
          "db\\00-19.GCF",
@@ -171,6 +173,7 @@ const std::array<TGuideEntry, GuideCount>& guideCatalogue()
          "db\\00-15.GCF",
          "*Yurnero - The juggernaut* -- "},
     }};
+    // clang-format on
     return entries;
 }
 

@@ -16,8 +16,30 @@ struct ConverterCloser
 };
 using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
 
+// The Mac's code pages for Japanese, Chinese and Korean, which ICU does not
+// carry, read through the Windows code page of the same script: their letters
+// agree, only a few symbols of the Mac's own differ. Thai likewise.
+int windowsCodePageFor(int codePage)
+{
+    switch (codePage) {
+    case 10001:
+        return 932;
+    case 10002:
+        return 950;
+    case 10003:
+        return 949;
+    case 10008:
+        return 936;
+    case 10021:
+        return 874;
+    default:
+        return codePage;
+    }
+}
+
 ConverterPtr openConverter(int codePage)
 {
+    codePage = windowsCodePageFor(codePage);
     UErrorCode status = U_ZERO_ERROR;
     const std::string name = "windows-" + std::to_string(codePage);
     ConverterPtr conv(ucnv_open(name.c_str(), &status));
@@ -37,6 +59,7 @@ ConverterPtr openConverter(int codePage)
 // other names; whatever it does not know reads as 1252.
 UConverter* openRawConverter(int codePage)
 {
+    codePage = windowsCodePageFor(codePage);
     std::string names[3] = {"windows-" + std::to_string(codePage),
                             "ibm-" + std::to_string(codePage), "windows-1252"};
     if (codePage == 10000)
@@ -98,6 +121,28 @@ int codePageForCharset(int charset)
         return 0; // symbol: the font's own glyphs, no code page
     case 77:
         return 10000; // Mac Roman
+    case 78:
+        return 10001; // Mac Japanese
+    case 79:
+        return 10003; // Mac Korean
+    case 80:
+        return 10008; // Mac Simplified Chinese
+    case 81:
+        return 10002; // Mac Traditional Chinese
+    case 83:
+        return 10005; // Mac Hebrew
+    case 84:
+        return 10004; // Mac Arabic
+    case 85:
+        return 10006; // Mac Greek
+    case 86:
+        return 10081; // Mac Turkish
+    case 87:
+        return 10021; // Mac Thai
+    case 88:
+        return 10029; // Mac Central European
+    case 89:
+        return 10007; // Mac Cyrillic
     case 128:
         return 932; // Shift-JIS
     case 129:
@@ -242,10 +287,8 @@ std::string decodeCodePage(int codePage, std::string_view bytes)
     ucnv_convertEx(utf8, conv.get(), &target, out.data() + out.size(), &source,
                    bytes.data() + bytes.size(), nullptr, nullptr, nullptr, nullptr, true, true,
                    &status);
-    if (U_FAILURE(status))
-        out.resize(static_cast<std::size_t>(target - out.data()));
-    else
-        out.resize(static_cast<std::size_t>(target - out.data()));
+    // On a failure the text converted up to it is kept.
+    out.resize(static_cast<std::size_t>(target - out.data()));
     return out;
 }
 

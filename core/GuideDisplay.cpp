@@ -68,7 +68,7 @@ std::string resolveDataPath(std::string_view storedPath)
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string candidate = it->path().filename().string();
         if (equalsIgnoringAsciiCase(candidate, name))
-            return slash == std::string::npos ? candidate : folder + "/" + candidate;
+            return slash == std::string::npos ? candidate : path.substr(0, slash + 1) + candidate;
     }
     return path;
 #endif

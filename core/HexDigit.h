@@ -31,7 +31,7 @@ constexpr std::array<std::int16_t, 256> makeHexHighTable()
 {
     std::array<std::int16_t, 256> table{};
     for (std::size_t c = 0; c < table.size(); ++c) {
-        const int d = HexDigitTable[c];
+        const std::int8_t d = HexDigitTable[c];
         table[c] = static_cast<std::int16_t>(d < 0 ? -1 : d * 16);
     }
     return table;

@@ -6,7 +6,8 @@
 namespace core {
 
 // Result codes of the file routines, as the user sees them in messages.
-enum IoResult : int {
+enum IoResult : int
+{
     IoOk = 0,
     IoFileNotFound = 2,     // the file itself is missing
     IoInvalidFilename = 3,  // a folder on the path is missing
@@ -14,6 +15,7 @@ enum IoResult : int {
     IoAccessDenied = 5,     // permissions, a read-only file or file system
     IoReadPastEnd = 100,    // a read ran past the end of the file
     IoDiskFull = 101,       // no space left
+    IoFileNotOpen = 103,    // an operation on a file that is not open
     IoInvalidNumeric = 106, // a number could not be read
 };
 

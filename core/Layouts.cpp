@@ -17,6 +17,11 @@ constexpr int ViewLeft = 6;
 constexpr int ToggleFromRight = 182;
 constexpr int ButtonFromRight = 115;
 constexpr int BottomRowFromBottom = 52;
+// The strip is a text field's height, its bottom level with the toggle's
+// (17 high), and it keeps a gap from the toggle.
+constexpr int StripHeight = 20;
+constexpr int ToggleHeight = 17;
+constexpr int StripGap = 8;
 
 // The window layer applies no negative size.
 int applied(int size)
@@ -67,6 +72,12 @@ MainWindowControls toggleLayout(const MainWindowControls& current, int w, int h,
     if (!listHidden)
         c.listVisible = true;
     return c;
+}
+
+ControlBounds findStripBounds(int w, int h)
+{
+    const int top = h - BottomRowFromBottom + ToggleHeight - StripHeight;
+    return {ViewLeft, top, applied(w - ToggleFromRight - StripGap - ViewLeft), StripHeight};
 }
 
 } // namespace core

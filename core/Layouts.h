@@ -38,4 +38,10 @@ MainWindowControls resizeLayout(const MainWindowControls& current, int w, int h,
 // state. It moves only the view and the list.
 MainWindowControls toggleLayout(const MainWindowControls& current, int w, int h, bool listHidden);
 
+// The find strip: the free space along the bottom of the window, from the
+// view's left edge to just short of the "<->" toggle, as the resize layout
+// places them for a window of outer size w by h. The toggle layout moves
+// neither, so the strip stays where the last resize put it.
+ControlBounds findStripBounds(int w, int h);
+
 } // namespace core

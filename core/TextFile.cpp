@@ -59,7 +59,9 @@ long long sysWrite(int fd, const void* buffer, std::size_t count)
 
 long long sysRegularFileSize(int fd)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0)
         return -1;
     if (!S_ISREG(st.st_mode)) {
@@ -178,14 +180,14 @@ void TextFile::create(const std::string& path)
 void TextFile::write(std::string_view bytes)
 {
     if (m_fd < 0)
-        throw EInOutError::fromCode(103); // file not open
+        throw EInOutError::fromCode(IoFileNotOpen);
     m_pending.append(bytes);
 }
 
 std::string TextFile::read(std::size_t limit)
 {
     if (m_fd < 0)
-        throw EInOutError::fromCode(103);
+        throw EInOutError::fromCode(IoFileNotOpen);
     std::string out;
     const std::size_t want = limit + 1;
     std::size_t chunk = 64 * 1024;
@@ -213,7 +215,7 @@ std::string TextFile::read(std::size_t limit)
 std::string TextFile::readSome(std::size_t limit)
 {
     if (m_fd < 0)
-        throw EInOutError::fromCode(103);
+        throw EInOutError::fromCode(IoFileNotOpen);
     std::string out(limit, '\0');
     for (;;) {
         const long long got = g_calls.read(m_fd, out.data(), limit);
@@ -229,7 +231,7 @@ std::string TextFile::readSome(std::size_t limit)
 std::uint64_t TextFile::size() const
 {
     if (m_fd < 0)
-        throw EInOutError::fromCode(103);
+        throw EInOutError::fromCode(IoFileNotOpen);
     const long long s = g_calls.regularFileSize(m_fd);
     if (s < 0)
         throw ioErrorForPath(errno, m_path);
@@ -239,7 +241,7 @@ std::uint64_t TextFile::size() const
 void TextFile::close()
 {
     if (m_fd < 0)
-        throw EInOutError::fromCode(103);
+        throw EInOutError::fromCode(IoFileNotOpen);
     int err = 0;
     std::size_t done = 0;
     while (done < m_pending.size()) {

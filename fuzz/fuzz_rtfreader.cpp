@@ -1,15 +1,19 @@
 // Feeds arbitrary bytes to the RTF reader and to the load that falls back to
 // plain text, then checks what the reader made of them: a model whose runs
 // point outside their paragraph or whose text is not UTF-8 would crash or
-// garble the builder later, far from the cause.
+// garble the builder later, far from the cause. The same bytes check that the
+// tokenizer's side entries read them as its tokens do.
 
 #include "core/CodePage.h"
 #include "core/GuideLoader.h"
 #include "core/rtf/Reader.h"
+#include "core/rtf/TokenizerCheck.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +70,10 @@ void checkModel(const core::rtf::Document& doc)
     checkBlocks(doc, doc.footnotes, 0);
 }
 
+// The side-entry check costs the square of the longest text run: inputs past
+// this size are read, and their side entries left to the smaller inputs.
+constexpr std::size_t MaxCheckedForSideEntries = 16 * 1024;
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -78,6 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkModel(doc);
     (void)core::rtf::dumpDocument(doc);
     check(core::isValidUtf8(core::rtf::plainText(doc)));
+
+    if (size <= MaxCheckedForSideEntries) {
+        const std::string mismatch = core::rtf::checkTokenizerSideEntries(bytes);
+        if (!mismatch.empty()) {
+            std::fprintf(stderr, "tokenizer side entry disagrees: %s\n", mismatch.c_str());
+            std::abort();
+        }
+    }
 
     try {
         const core::LoadedGuide guide = core::loadGuideBytes(bytes);

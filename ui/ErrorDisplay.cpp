@@ -5,12 +5,29 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 QString displayLines(const std::string& utf8)
 {
     QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
+}
+
+namespace {
+
+BoxPresenter& boxPresenter()
+{
+    static BoxPresenter presenter;
+    return presenter;
+}
+
+} // namespace
+
+void setBoxPresenter(BoxPresenter presenter)
+{
+    boxPresenter() = std::move(presenter);
 }
 
 void showErrorBox(const QString& caption, const QString& text)
@@ -20,7 +37,11 @@ void showErrorBox(const QString& caption, const QString& text)
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.exec();
+    // A copy, so a presenter may put another in place while it shows the box.
+    if (const BoxPresenter present = boxPresenter())
+        present(box);
+    else
+        box.exec();
 }
 
 void showDefaultError(const std::string& utf8Message)

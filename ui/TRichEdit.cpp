@@ -1,13 +1,15 @@
 #include "TRichEdit.h"
 
-#include "ui/render/DocumentBuilder.h"
-#include "ui/render/PictureCache.h"
 #include "core/GuideLoader.h"
 #include "core/rtf/Reader.h"
+#include "ui/render/DocumentBuilder.h"
+#include "ui/render/PictureCache.h"
+#include "ui/render/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <string>
@@ -90,17 +92,24 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
                             Qt::LinksAccessibleByMouse);
+    // Search highlights follow the part of the guide in view.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_matches.empty() && !m_scrollingToMatch)
+            showMatchesNearView();
+    });
 }
 
-// Pictures wider than the text were fitted to the width the view had when
-// the guide was loaded; a view that changes width fits them again.
+// Pictures wider than the text are fitted to the width the view has when the
+// guide is loaded; a view that changes width fits them again.
 void TRichEdit::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
     QTextDocument* doc = document();
     if (!m_hasPictures || !doc)
         return;
-    const qreal width = viewport()->width() - 2 * doc->documentMargin();
+    // The zoom scales the pictures with the rest, so they are fitted to the
+    // width the text has at the guide's own size.
+    const qreal width = (viewport()->width() - 2 * doc->documentMargin()) * 100 / m_zoom;
     if (width == m_fittedWidth)
         return;
     m_fittedWidth = width;
@@ -122,7 +131,7 @@ void TRichEdit::prepareForGuides()
 void TRichEdit::loadFromFile(const std::string& path)
 {
     BusyCursor busy;
-    const core::LoadedGuide guide = core::loadGuideFile(path);
+    core::LoadedGuide guide = core::loadGuideFile(path);
     // Build into a fresh document so the view never shows half a guide, then
     // hand it over whole.
     auto* doc = new QTextDocument(this);
@@ -143,4 +152,5 @@ void TRichEdit::loadFromFile(const std::string& path)
         delete old;
     m_hasPictures = guide.isRtf && !guide.rtf.pictures.empty();
     m_fittedWidth = -1;
+    keepPictureSources(std::move(guide.rtf.pictures));
 }

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "core/TextSearch.h"
+#include "core/rtf/Document.h"
+
+#include <QImage>
 #include <QTextEdit>
 
+#include <memory>
 #include <string>
+#include <vector>
+
+class QMenu;
+class QMimeData;
 
 // The read-only guide view. `loadFromFile` replaces the whole content with the
 // document in the named file, read as RTF first and plain text second, and
@@ -21,10 +30,65 @@ public:
     // size.
     void prepareForGuides();
 
+    // Reading aids, none of which changes the document's text or formats.
+
+    // The document's text with one unit for each cursor position, for
+    // matching: a table's and a cell's bounds read as line ends.
+    QString positionText() const;
+
+    // Search matches, highlighted through the view's extra selections, the
+    // current one more strongly; only those near the visible part are handed
+    // to the view, so a query with a million matches paints as fast as one.
+    // `revealCurrentMatch` scrolls the current one into view and shows them.
+    void setMatches(std::vector<core::TextMatch> matches, int current);
+    void revealCurrentMatch();
+    // Drops the highlights; with `selectCurrent`, the current match is left
+    // selected, so that a copy takes it.
+    void clearMatches(bool selectCurrent);
+
+    // The zoom in percent; text, tables, indents and pictures scale together.
+    // It holds for every guide loaded later in the run.
+    int zoomPercent() const { return m_zoom; }
+    void setZoomPercent(int percent);
+    void zoomIn();
+    void zoomOut();
+    void zoomToActualSize();
+    // Lays the current document out at the zoom, for a document the view was
+    // just given.
+    void applyZoom();
+
+    // The view's own context menu for a click at `pos` (viewport pixels): Copy,
+    // Select All, Find…, the zoom's three, and over a link its address.
+    QMenu* createReadingMenu(const QPoint& pos);
+
+signals:
+    void zoomChanged(int percent);
+    void findRequested();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    void showMatchesNearView();
+    void showMatchesBetween(int first, int last);
+    // The pictures' data, kept so that a zoom draws them again at its size.
+    void keepPictureSources(std::vector<core::rtf::Picture> pictures);
+    void renderPicturesForZoom();
+
+    std::vector<core::TextMatch> m_matches;
+    int m_currentMatch = -1;
+    bool m_scrollingToMatch = false;
+    int m_zoom = 100;
+    // The device the document is laid out for when zoomed: its resolution
+    // is the zoom's share of the screen's.
+    QImage m_zoomDevice;
+    std::unique_ptr<core::rtf::Document> m_pictureSources;
+    int m_picturesRenderedAt = 100;
+
     // Refitting walks the whole document, so it runs only for a guide with
     // pictures, and only when the text's width has changed.
     bool m_hasPictures = false;

@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
 #include "ErrorDisplay.h"
+#include "FindAllWindow.h"
+#include "FindStrip.h"
 #include "TListBox.h"
 #include "TRichEdit.h"
 #include "Unit2.h"
@@ -16,7 +18,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
@@ -32,8 +36,8 @@ QString fromUtf8(std::string_view s)
 
 // The start-screen check's period. It only needs to be short enough that a
 // flag file changed while the program runs brings the start screen up at
-// once; at 10 ms, waking up alone cost this program 1.2 to 1.5 % of a core
-// while the flag holds 5, at 50 ms a quarter of a percent (bench/README.md).
+// once. While the flag holds 5 the ticks cost this program a quarter of a
+// percent of a core at 50 ms, and 1.2 to 1.5 % at 10 ms (bench/README.md).
 constexpr int CheckPeriodMs = 50;
 
 } // namespace
@@ -61,11 +65,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(new Ui::TForm1)
     for (const core::TGuideEntry& entry : core::guideCatalogue())
         ListBox1->addItem(fromUtf8(entry.ItemText));
 
-    connect(ListBox1, &TListBox::onClick, this, [this] { runHandler([this] { ListBox1Click(); }); });
+    connect(ListBox1, &TListBox::onClick, this,
+            [this] { runHandler([this] { ListBox1Click(); }); });
     connect(CheckBox1, &QCheckBox::clicked, this,
             [this] { runHandler([this] { CheckBox1Click(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { runHandler([this] { Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { runHandler([this] { Button1Click(); }); });
     connect(Timer1, &QTimer::timeout, this, [this] { runHandler([this] { Timer1Timer(); }); });
+    setUpReadingAids();
     // Ticks are handled only by the event loop, so the first one comes after
     // the window is shown.
     Timer1->start();
@@ -172,6 +179,70 @@ void TForm1::FormCanResize()
 {
     applyControls(
         core::resizeLayout(controls(), outerWidth(), outerHeight(), CheckBox1->isChecked()));
+    placeFindStrip();
+}
+
+void TForm1::placeFindStrip()
+{
+    const core::ControlBounds b = core::findStripBounds(outerWidth(), outerHeight());
+    m_findStrip->setGeometry(b.left, b.top, b.width, b.height);
+}
+
+void TForm1::setUpReadingAids()
+{
+    RichEdit1->setAccessibleName(QStringLiteral("Guide text"));
+    ListBox1->setAccessibleName(QStringLiteral("Guides"));
+    m_findStrip = new FindStrip(RichEdit1, this);
+    // After the view in the tab order, when it is shown.
+    setTabOrder(RichEdit1, m_findStrip->field());
+
+    // Runs after ListBox1Click, which is connected first: the new guide is
+    // laid out at the zoom and searched for the same words.
+    connect(ListBox1, &TListBox::onClick, this, [this] {
+        RichEdit1->applyZoom();
+        m_findStrip->searchAgain();
+    });
+    connect(RichEdit1, &TRichEdit::findRequested, m_findStrip, &FindStrip::open);
+    connect(RichEdit1, &TRichEdit::zoomChanged, m_findStrip, &FindStrip::showZoom);
+
+    const auto addKey = [this](const QKeySequence& keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    addKey(QKeySequence::Find, [this] { m_findStrip->open(); });
+    addKey(QKeySequence(Qt::Key_F3), [this] {
+        if (m_findStrip->isOpen())
+            m_findStrip->findNext();
+        else
+            m_findStrip->open();
+    });
+    addKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { m_findStrip->findPrevious(); });
+    addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] { openFindAll(); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { RichEdit1->zoomIn(); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { RichEdit1->zoomIn(); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { RichEdit1->zoomOut(); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { RichEdit1->zoomToActualSize(); });
+}
+
+void TForm1::openFindAll()
+{
+    if (!m_findAll) {
+        m_findAll = new FindAllWindow(this);
+        connect(m_findAll, &FindAllWindow::guideChosen, this,
+                [this](int row, const QString& query) { showChosenGuide(row, query); });
+    }
+    m_findAll->openOver(this);
+}
+
+void TForm1::showChosenGuide(int row, const QString& query)
+{
+    // Exactly what a click on the row does: a row already selected reports
+    // the click itself, as the list does for a click on it.
+    if (ListBox1->itemIndex() == row)
+        emit ListBox1->onClick();
+    else
+        ListBox1->setCurrentRow(row);
+    activateWindow();
+    m_findStrip->openWith(query);
 }
 
 void TForm1::CheckBox1Click()

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class FindAllWindow;
+class FindStrip;
 class QCheckBox;
 class QPushButton;
 class QTimer;
@@ -47,6 +49,12 @@ public:
     void setOuterWidth(int width);
     void setOuterHeight(int height);
 
+    // Reading aids around the view: find in the guide, find in all guides
+    // (made when first opened), and the keys that reach them and the zoom.
+    FindStrip* findStrip() const { return m_findStrip; }
+    FindAllWindow* findAllWindow() const { return m_findAll; }
+    void openFindAll();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -55,12 +63,17 @@ protected:
 private:
     core::MainWindowControls controls() const;
     void applyControls(const core::MainWindowControls& c);
+    void setUpReadingAids();
+    void placeFindStrip();
+    void showChosenGuide(int row, const QString& query);
 
     Ui::TForm1* m_ui;
     // The outer size asked for before the window system framed the window.
     QSize m_requestedOuterSize;
     bool m_framed = false;
     core::FlagCheckReports m_flagReports;
+    FindStrip* m_findStrip = nullptr;
+    FindAllWindow* m_findAll = nullptr;
 };
 
 extern TForm1* Form1;

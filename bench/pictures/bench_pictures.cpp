@@ -109,10 +109,10 @@ std::string makeGuide()
     const std::string skill = "\\'cd\\'e0\\'e2\\'fb\\'ea ";
     const std::string hero = "\\'c3\\'e5\\'f0\\'ee\\'e9 ";
     for (int i = 0; i < IconCount; ++i) {
-        rtf += "\\pard " + hero + std::to_string(i) + " ";
+        rtf.append("\\pard ").append(hero).append(std::to_string(i)).append(" ");
         rtf += "{\\*\\shppict{\\pict\\picw48\\pich48\\picwgoal480\\pichgoal480\\pngblip\n";
         appendHex(rtf, encoded(icon(i), "png"));
-        rtf += "}} " + skill + skill + skill + "\\par\n";
+        rtf.append("}} ").append(skill).append(skill).append(skill).append("\\par\n");
         if (i % (IconCount / ScreenshotCount) == 10) {
             rtf += "\\pard\\qc {\\*\\shppict{\\pict\\picw1280\\pich720\\picwgoal19200"
                    "\\pichgoal10800\\jpegblip\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Units.h"
 #include "core/rtf/Picture.h"
 
 #include <cstddef>
@@ -76,8 +77,12 @@ enum class TabLeader : std::uint8_t
     Equals
 };
 
-// 1 twip = 1/20 point = 1/1440 inch.
+// A twentieth of a point: core::TwipsPerPoint, core::TwipsPerInch.
 using Twips = std::int32_t;
+
+// Shading is given in hundredths of a percent of the pattern colour over the
+// background: this much is the pattern colour alone.
+inline constexpr int FullShading = 10000;
 
 inline constexpr int DefaultFontSize = 24; // half-points: 12 pt
 inline constexpr int NoIndex = -1;
@@ -249,7 +254,10 @@ enum class SymbolFont : std::uint8_t
 {
     None,
     Symbol,
-    Wingdings
+    Wingdings,
+    Wingdings2,
+    Wingdings3,
+    Webdings
 };
 
 struct Font
@@ -273,8 +281,8 @@ struct Document
 {
     int codePage = 1252;
     int defaultFont = NoIndex;
-    Twips defaultTab = 720;  // \deftabN
-    std::vector<Font> fonts; // sorted by number, one font for each
+    Twips defaultTab = DefaultTabTwips; // \deftabN
+    std::vector<Font> fonts;            // sorted by number, one font for each
     std::vector<Color> colors;
     std::vector<std::string> links; // hyperlink targets, shown, never opened
     std::vector<CharFormat> charFormats;
@@ -284,6 +292,10 @@ struct Document
     std::vector<Block> body;
     std::vector<Block> footnotes; // footnotes and endnotes, shown after the body
     std::vector<Picture> pictures;
+    // The read stopped at its paragraph limit, `cutOffset` bytes into the
+    // input: what follows is not in the model.
+    bool cutAtParagraphLimit = false;
+    std::size_t cutOffset = 0;
 
     const Font* fontByNumber(int number) const;
     const Color* colorAt(int index) const;

@@ -1,9 +1,10 @@
+#include "../common/FileFaults.h"
+#include "../common/TestFiles.h"
 #include "core/IoError.h"
 #include "core/TextFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
@@ -14,60 +15,13 @@
 
 using core::EInOutError;
 using core::TextFile;
+using testfiles::InjectedFailure;
 
 namespace {
-
-// Makes one system call fail with a chosen error for as long as it lives.
-class InjectedFailure
-{
-public:
-    enum Call { Open, Close, Write, Read };
-    InjectedFailure(Call call, int err)
-    {
-        s_err = err;
-        auto& calls = core::fileSystemCalls();
-        switch (call) {
-        case Open:
-            calls.open = [](const char*, int, int) { errno = s_err; return -1; };
-            break;
-        case Close:
-            calls.close = [](int fd) {
-                core::systemFileCalls().close(fd);
-                errno = s_err;
-                return -1;
-            };
-            break;
-        case Write:
-            calls.write = [](int, const void*, std::size_t) -> long long {
-                errno = s_err;
-                return -1;
-            };
-            break;
-        case Read:
-            calls.read = [](int, void*, std::size_t) -> long long {
-                errno = s_err;
-                return -1;
-            };
-            break;
-        }
-    }
-    ~InjectedFailure() { core::fileSystemCalls() = core::systemFileCalls(); }
-    InjectedFailure(const InjectedFailure&) = delete;
-    InjectedFailure& operator=(const InjectedFailure&) = delete;
-
-private:
-    static inline int s_err = 0;
-};
 
 QString message(const EInOutError& e)
 {
     return QString::fromUtf8(e.what());
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -91,28 +45,21 @@ private slots:
     void injectedFailures_data();
     void injectedFailures();
     void readStopsAtLimit();
+    void notOpen_data();
+    void notOpen();
 
 private:
-    QTemporaryDir* m_dir = nullptr;
-    QString m_oldCwd;
+    testfiles::WorkFolder m_folder;
 };
 
 void TestFiles::init()
 {
-    m_dir = new QTemporaryDir;
-    QVERIFY(m_dir->isValid());
-    m_oldCwd = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    QDir().mkdir(QStringLiteral("db"));
+    QVERIFY(m_folder.enter());
 }
 
 void TestFiles::cleanup()
 {
-    core::fileSystemCalls() = core::systemFileCalls();
-    QDir::setCurrent(m_oldCwd);
-    QFile::setPermissions(m_dir->path() + "/db", QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ExeOwner);
-    delete m_dir;
+    m_folder.leave();
 }
 
 void TestFiles::messages_data()
@@ -126,7 +73,8 @@ void TestFiles::messages_data()
     QTest::newRow("100") << 100 << "Read beyond end of file";
     QTest::newRow("101") << 101 << "Disk full";
     QTest::newRow("106") << 106 << "Invalid numeric input";
-    QTest::newRow("other") << 103 << "I/O error 103";
+    // A file that is not open has a code but no message of its own.
+    QTest::newRow("file not open") << int(core::IoFileNotOpen) << "I/O error 103";
     QTest::newRow("zero") << 0 << "I/O error 0";
 }
 
@@ -170,14 +118,22 @@ void TestFiles::testOpen_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("code");
-    QTest::newRow("regular file") << "file" << "db/00-19.GCF" << 0;
-    QTest::newRow("empty file") << "empty" << "db/00-19.GCF" << 0;
-    QTest::newRow("missing file") << "" << "db/00-19.GCF" << 2;
-    QTest::newRow("missing folder") << "" << "nodb/00-19.GCF" << 3;
-    QTest::newRow("folder of that name") << "folder" << "db/00-19.GCF" << 5;
-    QTest::newRow("fifo of that name") << "fifo" << "db/00-19.GCF" << 5;
-    QTest::newRow("socket of that name") << "socket" << "db/00-19.GCF" << 6;
-    QTest::newRow("device") << "" << "/dev/zero" << 5;
+    QTest::newRow("regular file") << "file"
+                                  << "db/00-19.GCF" << 0;
+    QTest::newRow("empty file") << "empty"
+                                << "db/00-19.GCF" << 0;
+    QTest::newRow("missing file") << ""
+                                  << "db/00-19.GCF" << 2;
+    QTest::newRow("missing folder") << ""
+                                    << "nodb/00-19.GCF" << 3;
+    QTest::newRow("folder of that name") << "folder"
+                                         << "db/00-19.GCF" << 5;
+    QTest::newRow("fifo of that name") << "fifo"
+                                       << "db/00-19.GCF" << 5;
+    QTest::newRow("socket of that name") << "socket"
+                                         << "db/00-19.GCF" << 6;
+    QTest::newRow("device") << ""
+                            << "/dev/zero" << 5;
 }
 
 void TestFiles::testOpen()
@@ -221,11 +177,11 @@ void TestFiles::createWriteClose()
         f.create("db/out");
         f.write("7 $#%");
         f.write("L4");
-        QCOMPARE(contents("db/out"), QByteArray()); // buffered until the close
+        QCOMPARE(testfiles::contentOf("db/out"), QByteArray()); // buffered until the close
         f.close();
         QVERIFY(!f.isOpen());
     }
-    QCOMPARE(contents("db/out"), QByteArray("7 $#%L4"));
+    QCOMPARE(testfiles::contentOf("db/out"), QByteArray("7 $#%L4"));
 }
 
 void TestFiles::createFailures_data()
@@ -233,11 +189,21 @@ void TestFiles::createFailures_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no folder") << "" << "nodb/out" << "Invalid filename";
-    QTest::newRow("read-only file") << "readonly" << "db/out" << "File access denied";
-    QTest::newRow("read-only folder") << "readonlydir" << "db/out" << "File access denied";
-    QTest::newRow("fifo without reader") << "fifo" << "db/out" << "I/O error 6";
-    QTest::newRow("folder of that name") << "folder" << "db/out" << "I/O error 21";
+    QTest::newRow("no folder") << ""
+                               << "nodb/out"
+                               << "Invalid filename";
+    QTest::newRow("read-only file") << "readonly"
+                                    << "db/out"
+                                    << "File access denied";
+    QTest::newRow("read-only folder") << "readonlydir"
+                                      << "db/out"
+                                      << "File access denied";
+    QTest::newRow("fifo without reader") << "fifo"
+                                         << "db/out"
+                                         << "I/O error 6";
+    QTest::newRow("folder of that name") << "folder"
+                                         << "db/out"
+                                         << "I/O error 21";
 }
 
 void TestFiles::createFailures()
@@ -276,8 +242,8 @@ void TestFiles::injectedFailures_data()
     QTest::addColumn<int>("call");
     QTest::addColumn<int>("err");
     QTest::addColumn<QString>("text");
-    QTest::newRow("open: too many files") << int(InjectedFailure::Open) << EMFILE
-                                          << "Too many open files";
+    QTest::newRow("open: too many files")
+        << int(InjectedFailure::Open) << EMFILE << "Too many open files";
     QTest::newRow("write: disk full") << int(InjectedFailure::Write) << ENOSPC << "Disk full";
     QTest::newRow("write: EIO") << int(InjectedFailure::Write) << EIO << "I/O error 5";
     QTest::newRow("close: disk full") << int(InjectedFailure::Close) << ENOSPC << "Disk full";
@@ -326,6 +292,49 @@ void TestFiles::readStopsAtLimit()
     t.openRead("db/big");
     QCOMPARE(t.read(5000).size(), 1000u);
     t.close();
+}
+
+void TestFiles::notOpen_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("write") << 0;
+    QTest::newRow("read") << 1;
+    QTest::newRow("readSome") << 2;
+    QTest::newRow("size") << 3;
+    QTest::newRow("close") << 4;
+}
+
+// Every operation but the opening ones needs an open file; a closed one
+// raises "file not open", also after a close that went well.
+void TestFiles::notOpen()
+{
+    QFETCH(int, operation);
+    TextFile f;
+    f.create("db/out");
+    f.close();
+    try {
+        switch (operation) {
+        case 0:
+            f.write("x");
+            break;
+        case 1:
+            f.read(1);
+            break;
+        case 2:
+            f.readSome(1);
+            break;
+        case 3:
+            (void)f.size();
+            break;
+        default:
+            f.close();
+            break;
+        }
+        QFAIL("no error raised");
+    } catch (const EInOutError& e) {
+        QCOMPARE(e.code(), int(core::IoFileNotOpen));
+        QCOMPARE(message(e), QStringLiteral("I/O error 103"));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFiles)

@@ -1,4 +1,5 @@
-#include "StartScreenFiles.h"
+#include "../common/FileFaults.h"
+#include "../common/TestFiles.h"
 #include "core/FlagFile.h"
 #include "core/IoError.h"
 

@@ -8,8 +8,7 @@ using core::MainWindowControls;
 Q_DECLARE_METATYPE(ControlBounds)
 
 namespace QTest {
-template <>
-char* toString(const ControlBounds& b)
+template <> char* toString(const ControlBounds& b)
 {
     return qstrdup(QByteArray::number(b.left) + ", " + QByteArray::number(b.top) + ", " +
                    QByteArray::number(b.width) + ", " + QByteArray::number(b.height));
@@ -42,6 +41,8 @@ private slots:
     void toggleThenResize();
     void negativeSizesApplyAsZero_data();
     void negativeSizesApplyAsZero();
+    void findStripKeepsClearOfControls_data();
+    void findStripKeepsClearOfControls();
 };
 
 void TestLayouts::startUp()
@@ -156,6 +157,40 @@ void TestLayouts::negativeSizesApplyAsZero()
     QCOMPARE(c.listBox.left, 6 + viewWidth + 10);
     QCOMPARE(c.checkBox.left, w - 182);
     QCOMPARE(c.button.top, h - 52);
+}
+
+void TestLayouts::findStripKeepsClearOfControls_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<ControlBounds>("strip");
+    QTest::newRow("800 by 600") << 800 << 600 << ControlBounds{6, 545, 604, 20};
+    QTest::newRow("large") << 1600 << 1000 << ControlBounds{6, 945, 1404, 20};
+    QTest::newRow("narrower than the toggle's margin")
+        << 150 << 300 << ControlBounds{6, 245, 0, 20};
+}
+
+void TestLayouts::findStripKeepsClearOfControls()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(ControlBounds, strip);
+    QCOMPARE(core::findStripBounds(w, h), strip);
+    const auto overlaps = [&strip](const ControlBounds& b) {
+        return strip.width > 0 && b.width > 0 && strip.left < b.left + b.width &&
+               b.left < strip.left + strip.width && strip.top < b.top + b.height &&
+               b.top < strip.top + strip.height;
+    };
+    for (const bool hidden : {false, true}) {
+        const MainWindowControls resized = core::resizeLayout(afterStartUp(), w, h, hidden);
+        const MainWindowControls toggled = core::toggleLayout(resized, w, h, hidden);
+        for (const MainWindowControls& c : {resized, toggled}) {
+            QVERIFY(!overlaps(c.richEdit));
+            QVERIFY(!overlaps(c.checkBox));
+            QVERIFY(!overlaps(c.button));
+            QVERIFY(!c.listVisible || !overlaps(c.listBox));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestLayouts)

@@ -1,9 +1,9 @@
+#include "../common/TestFiles.h"
 #include "core/GuideLoader.h"
 #include "core/PlainText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -36,10 +36,13 @@ void TestLoader::plainText_data()
     QTest::newRow("lone LF") << QByteArray("a\nb") << "a\nb";
     QTest::newRow("lone CR") << QByteArray("a\rb\r") << "a\nb\n";
     QTest::newRow("mixed, CR CR LF") << QByteArray("a\r\r\nb\n\rc") << "a\n\nb\n\nc";
-    QTest::newRow("utf-8") << QByteArray("\xD0\x93\xD0\xB0\xD0\xB9\xD0\xB4") << QString::fromUtf8("Гайд");
+    QTest::newRow("utf-8") << QByteArray("\xD0\x93\xD0\xB0\xD0\xB9\xD0\xB4")
+                           << QString::fromUtf8("Гайд");
     QTest::newRow("utf-8 with BOM") << QByteArray("\xEF\xBB\xBFok") << "ok";
-    QTest::newRow("code page 1251") << QByteArray("\xC3\xE0\xE9\xE4 \xB8") << QString::fromUtf8("Гайд ё");
-    QTest::newRow("1251 that looks like a BOM start") << QByteArray("\xEF\xBB") << QString::fromUtf8("п»");
+    QTest::newRow("code page 1251")
+        << QByteArray("\xC3\xE0\xE9\xE4 \xB8") << QString::fromUtf8("Гайд ё");
+    QTest::newRow("1251 that looks like a BOM start")
+        << QByteArray("\xEF\xBB") << QString::fromUtf8("п»");
     QTest::newRow("empty") << QByteArray() << QString();
 }
 
@@ -82,7 +85,8 @@ void TestLoader::decides()
 
 void TestLoader::fileErrors()
 {
-    QTemporaryDir dir;
+    testfiles::WorkFolder dir;
+    QVERIFY(dir.enter(false));
     const std::string missing = (dir.path() + "/db/00-01.GCF").toStdString();
     try {
         core::loadGuideFile(missing);
@@ -102,7 +106,8 @@ void TestLoader::fileErrors()
 
 void TestLoader::oversizedFileIsRefusedUnread()
 {
-    QTemporaryDir dir;
+    testfiles::WorkFolder dir;
+    QVERIFY(dir.enter(false));
     QFile f(dir.path() + "/huge");
     QVERIFY(f.open(QIODevice::WriteOnly));
     // Sparse: it takes no disk space, and reading it would take 256 MiB of memory.

@@ -206,23 +206,24 @@ void TestRtfPathological::fuzzerFinds_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("model");
     // Style numbers at the ends of the int range, as the style's own number
-    // and as the one it is based on: the lookup key overflowed.
+    // and as the one it is based on: the lookup key made of them must not
+    // overflow.
     QTest::newRow("style numbers overflow their key")
         << "crash-style-number-overflow.rtf"
         << "P\n  \"x\" b\nP\n  \"y\" b i\nP\n  \"z\" b i\n";
     // NUL bytes after a \uN word, then text in the code page: the run of
-    // letters took an empty piece of text with no bytes behind it.
+    // letters must not take an empty piece of text with no bytes behind it.
     QTest::newRow("NUL bytes after a Unicode letter")
         << "crash-unicode-run-line-ends.rtf" << "P\n  \"П¢abcd\"\n";
-    // Font number -2 was what the last font found meant "none found yet":
-    // its text took no font's code page, and after a later font table moved
-    // the fonts, a freed font's.
+    // Font number -2 is a font like any other, not a mark for "none found
+    // yet": its text keeps its font's code page, also after a later font
+    // table moves the fonts.
     QTest::newRow("font number -2")
         << "crash-font-number-minus-two.rtf"
         << "F-2 \"Arial\" charset204 cpg1251\nF0 \"Arial\" charset0 cpg1252\nF1 \"B\"\nF2 "
            "\"C\"\nF3 \"D\"\nF4 \"E\"\nF5 \"F\"\nP\n  \"а\" f-2\n  \"à\" f0\n  \"а\" f-2\n";
     // The widest bitmap, cropped outwards and scaled up as far as the
-    // numbers go: the scaled side overflowed 64 bits.
+    // numbers go: the scaled side must not overflow 64 bits.
     QTest::newRow("picture side scaled past 64 bits")
         << "crash-picture-scale-overflow.rtf"
         << "P\n  \"a\"\n  \"\uFFFC\" pict0\n  \"b\"\nG0 dib w2147483647 h1 scalex2147483647 "

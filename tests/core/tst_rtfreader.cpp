@@ -1,4 +1,5 @@
 #include "RtfTestData.h"
+#include "core/rtf/Fields.h"
 #include "core/rtf/Reader.h"
 
 #include <QFile>
@@ -47,6 +48,8 @@ private slots:
     void startsAsRtf();
     void wordProcessorFixture_data();
     void wordProcessorFixture();
+    void fieldInstruction_data();
+    void fieldInstruction();
 };
 
 void TestRtfReader::model_data()
@@ -143,6 +146,20 @@ void TestRtfReader::model_data()
         << "P\n  \"\u00A0\u00AD\u2011—–•‘’“”{}\\\\\\t\\nx\"\n";
     QTest::newRow("page and section breaks") << QByteArray("{\\rtf1 a\\page b\\par\\sect c\\par}")
                                              << "P\n  \"a\"\nP break\n  \"b\"\nP break\n  \"c\"\n";
+    // A continuous section break (\sbknone) draws nothing; its kind is the
+    // next section's, given after \sect or inherited from the one before.
+    QTest::newRow("continuous section breaks")
+        << QByteArray("{\\rtf1\\sectd\\sbknone a\\sect b\\par\\sect\\sectd\\sbknone c\\par"
+                      "\\sect\\sectd d\\par\\sbknone\\page e\\par}")
+        << "P\n  \"a\"\nP\n  \"b\"\nP\n  \"c\"\nP break\n  \"d\"\nP break\n  \"e\"\n";
+    QTest::newRow("section breaks to a new column or page")
+        << QByteArray("{\\rtf1\\sbknone a\\sect\\sbkcol b\\sect\\sbkodd c\\sect\\sbkeven d"
+                      "\\sect\\sbkpage e}")
+        << "P\n  \"a\"\nP break\n  \"b\"\nP break\n  \"c\"\nP break\n  \"d\"\nP break\n  "
+           "\"e\"\n";
+    QTest::newRow("a footnote keeps a section break waiting")
+        << QByteArray("{\\rtf1 a\\sect{\\footnote n\\par}b\\par}")
+        << "P\n  \"a\"\nP break\n  \"b\"\nfootnotes\n  P\n    \"n\"\n";
     QTest::newRow("text after the last paragraph mark")
         << QByteArray("{\\rtf1 a\\par b}") << "P\n  \"a\"\nP\n  \"b\"\n";
     QTest::newRow("ends early, groups left open")
@@ -366,6 +383,19 @@ void TestRtfReader::structure_data()
                       "{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}{\\result b}}"
                       "{\\shp{\\*\\shpinst{\\sp{\\sn x}{\\sv 1}}}{\\shprslt c}}\\par}")
         << "P\n  \"ab\"\n";
+    // A drawing behind the text of every page stands in a header or footer,
+    // in the page background, or flagged \\shpfhdr1 where a writer puts it
+    // in the body: none of it is the body's.
+    QTest::newRow("headers, footers and the page background")
+        << QByteArray(
+               "{\\rtf1{\\headerr h{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip "
+               "89504e47}}}}}}{\\footerf f}{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn "
+               "fillColor}{\\sv 255}}}}}a{\\shp{\\*\\shpinst\\shpbypage\\shpfhdr1"
+               "\\shpfblwtxt1{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89504e47}}}{\\shptxt box}}"
+               "{\\shprslt{\\pict\\pngblip 89504e47}}}b\\par"
+               "{\\shp{\\*\\shpinst\\shpfhdr0{\\sp{\\sn pib}{\\sv {\\pict\\pngblip "
+               "89504e47}}}}}c\\par}")
+        << "P\n  \"ab\"\nP\n  \"\uFFFC\" pict0\n  \"c\"\nG0 png shown0x0 bytes4\n";
     QTest::newRow("modern blobs")
         << QByteArray(
                "{\\rtf1{\\*\\themedata 504b0304}{\\*\\colorschememapping 3c3f}"
@@ -462,12 +492,14 @@ void TestRtfReader::startsAsRtf()
 
 // Guides as a word processor writes them: 1251, fonts with charset 204, a
 // style sheet, an info group, generator blobs, headings in bold and colour,
-// tables with borders and merges, lists, a footnote. Each dump was checked by
-// hand against the document.
+// tables with borders and merges, lists, a footnote. Then documents as other
+// writers write them, each showing one thing that readers get wrong: Mac code
+// pages for Japanese, Korean and Chinese, named by the document, a font's
+// charset or its \cpg. Each dump was checked by hand against the document.
 void TestRtfReader::wordProcessorFixture_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"guide-1251", "tables-1251", "lists-1251"})
+    for (const char* name : {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -478,6 +510,64 @@ void TestRtfReader::wordProcessorFixture()
     const QString dump = dumpOf(rtftest::fixture(qPrintable(name + ".rtf")), &status);
     QCOMPARE(status.code, ReadCode::Ok);
     QCOMPARE(dump, QString::fromUtf8(rtftest::fixture(qPrintable(name + ".dump"))));
+}
+
+void TestRtfReader::fieldInstruction_data()
+{
+    QTest::addColumn<QByteArray>("instruction");
+    QTest::addColumn<QString>("arguments"); // joined by "|"
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("quoted target with a space")
+        << QByteArray(" HYPERLINK \"http://example.com/a b\" ")
+        << "HYPERLINK|http://example.com/a b"
+        << "http://example.com/a b";
+    QTest::newRow("bare target, name in lower case")
+        << QByteArray("hyperlink http://x.org/") << "hyperlink|http://x.org/"
+        << "http://x.org/";
+    QTest::newRow("a bookmark alone") << QByteArray("HYPERLINK \\l \"top\"") << "HYPERLINK|\\l|top"
+                                      << "#top";
+    QTest::newRow("a target and a bookmark in it")
+        << QByteArray("HYPERLINK \"doc.htm\" \\l \"part 2\"") << "HYPERLINK|doc.htm|\\l|part 2"
+        << "doc.htm#part 2";
+    QTest::newRow("switches with values are no target")
+        << QByteArray("HYPERLINK \\o \"tip\" \\t \"_blank\" \\m \"map\" \"real\"")
+        << "HYPERLINK|\\o|tip|\\t|_blank|\\m|map|real"
+        << "real";
+    QTest::newRow("the first plain argument wins")
+        << QByteArray("HYPERLINK one two") << "HYPERLINK|one|two"
+        << "one";
+    QTest::newRow("a switch at the end takes nothing")
+        << QByteArray("HYPERLINK \\l") << "HYPERLINK|\\l"
+        << "";
+    QTest::newRow("a quote left open runs to the end")
+        << QByteArray("HYPERLINK \"http://x/ y") << "HYPERLINK|http://x/ y"
+        << "http://x/ y";
+    QTest::newRow("tabs and line ends between arguments")
+        << QByteArray("\tHYPERLINK\r\n\"t\"\t") << "HYPERLINK|t"
+        << "t";
+    QTest::newRow("a longer name is another field")
+        << QByteArray("HYPERLINKED x") << "HYPERLINKED|x"
+        << "";
+    QTest::newRow("another field") << QByteArray("PAGE \\* MERGEFORMAT") << "PAGE|\\*|MERGEFORMAT"
+                                   << "";
+    QTest::newRow("empty") << QByteArray("   ") << ""
+                           << "";
+}
+
+// Field instructions are read as a command line: arguments, then what each
+// kind of field makes of them.
+void TestRtfReader::fieldInstruction()
+{
+    QFETCH(QByteArray, instruction);
+    QFETCH(QString, arguments);
+    QFETCH(QString, target);
+    const std::string_view text = view(instruction);
+    QStringList args;
+    for (const std::string& a : core::rtf::fieldArguments(text))
+        args << QString::fromStdString(a);
+    QCOMPARE(args.join(QLatin1Char('|')), arguments);
+    QCOMPARE(QString::fromStdString(core::rtf::hyperlinkTarget(text)), target);
 }
 
 QTEST_APPLESS_MAIN(TestRtfReader)

@@ -1,6 +1,7 @@
 #include "core/rtf/Tokenizer.h"
 
 #include "core/rtf/ControlWords.h"
+#include "core/rtf/TokenizerCheck.h"
 
 #include <QString>
 #include <QtTest>
@@ -43,6 +44,8 @@ private slots:
     void skipHexEscapes();
     void wordLookup_data();
     void wordLookup();
+    void sideEntriesAgree_data();
+    void sideEntriesAgree();
 };
 
 void TestRtfTokenizer::tokens_data()
@@ -226,6 +229,41 @@ void TestRtfTokenizer::wordLookup()
              : QString();
     QCOMPARE(name, found);
     QCOMPARE(core::rtf::lookupWord(t.name), info);
+}
+
+void TestRtfTokenizer::sideEntriesAgree_data()
+{
+    QTest::addColumn<QByteArray>("input");
+
+    QTest::newRow("escapes, spaces, a group") << QByteArray("{\\'cf\\'f0 x\\'E8{\\b y}\\'41\\'42}");
+    QTest::newRow("line ends and NUL inside runs and between escapes")
+        << QByteArray("a\r\nb\0c\\'e0\r\n\\'e1\n\\par\r\n\r\nd", 26);
+    QTest::newRow("NUL, broken and cut escapes") << QByteArray("\\'e0\\'00x\\'4zx\\'e\\'");
+    QTest::newRow("raw bytes of a code page among ASCII")
+        << QByteArray("abc\xE9"
+                      "def \xC0\xE0 \\'e0\xFF\\b ghi");
+    QTest::newRow("unicode words and their stand-ins")
+        << QByteArray("\\u1087\\'3f\\u-3913?\\u1072 \\'3f\\'3f x\\u12345678901\\'3f");
+    QTest::newRow("words that only begin like unicode")
+        << QByteArray("\\uc1\\ul\\u\\u-x\\u -5\\ud{\\u5");
+    QTest::newRow("unicode word after a line end")
+        << QByteArray("\\u1087\r\n\\'3f\\u1088\n\\u1089");
+    QTest::newRow("binary data that looks like markup")
+        << QByteArray("\\bin8 \\'41\\u65x\\'42 after\\bin99 \\'43");
+    QTest::newRow("control symbols") << QByteArray("a\\~b\\\\c\\{d\\}\\-\\\ne");
+    QTest::newRow("a run longer than any buffer")
+        << QByteArray("\\'e0\\'ff").repeated(600) + QByteArray("plain ").repeated(300) + "\\'e";
+}
+
+// The reader takes text, stand-ins and "\uN" words through side entries that
+// read ahead of the tokens; at every token's edge each must give what the
+// tokens give for the same bytes, and stop where they stop.
+void TestRtfTokenizer::sideEntriesAgree()
+{
+    QFETCH(QByteArray, input);
+    const std::string mismatch = core::rtf::checkTokenizerSideEntries(
+        std::string_view(input.constData(), static_cast<std::size_t>(input.size())));
+    QCOMPARE(QString::fromStdString(mismatch), QString());
 }
 
 QTEST_APPLESS_MAIN(TestRtfTokenizer)

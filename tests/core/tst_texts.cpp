@@ -1,10 +1,10 @@
+#include "../common/TestFiles.h"
 #include "core/CenterOverMainForm.h"
 #include "core/ErrorText.h"
 #include "core/GuideDisplay.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -62,16 +62,23 @@ void TestTexts::fullStopRule_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Failed to Load Stream" << "Failed to Load Stream.";
-    QTest::newRow("already a stop") << "Disk full." << "Disk full.";
-    QTest::newRow("digit") << "I/O error 5" << "I/O error 5.";
-    QTest::newRow("slash above stop") << "a/" << "a/.";
-    QTest::newRow("hyphen below stop") << "a-" << "a-";
-    QTest::newRow("comma below stop") << "a," << "a,";
-    QTest::newRow("space below stop") << "a " << "a ";
+    QTest::newRow("letter") << "Failed to Load Stream"
+                            << "Failed to Load Stream.";
+    QTest::newRow("already a stop") << "Disk full."
+                                    << "Disk full.";
+    QTest::newRow("digit") << "I/O error 5"
+                           << "I/O error 5.";
+    QTest::newRow("slash above stop") << "a/"
+                                      << "a/.";
+    QTest::newRow("hyphen below stop") << "a-"
+                                       << "a-";
+    QTest::newRow("comma below stop") << "a,"
+                                      << "a,";
+    QTest::newRow("space below stop") << "a "
+                                      << "a ";
     QTest::newRow("cyrillic") << QString::fromUtf8("Ошибка") << QString::fromUtf8("Ошибка.");
-    QTest::newRow("outside 1251 reads as ?") << QString::fromUtf8("a\u4e2d")
-                                               << QString::fromUtf8("a\u4e2d.");
+    QTest::newRow("outside 1251 reads as ?")
+        << QString::fromUtf8("a\u4e2d") << QString::fromUtf8("a\u4e2d.");
     QTest::newRow("empty") << QString() << QString();
 }
 
@@ -86,12 +93,15 @@ void TestTexts::captions_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("row 0") << 0
-                           << "*Abaddon - the Lord of Avernus* -- Zavudiv uvozuv v 1.0";
+    QTest::newRow("row 0") << 0 << "*Abaddon - the Lord of Avernus* -- Zavudiv uvozuv v 1.0";
     QTest::newRow("row 25, longest")
-        << 25 << QString::fromUtf8("*Lesale Deathbringer - The Venomancer(1 гайд)* -- Zavudiv uvozuv v 1.0");
+        << 25
+        << QString::fromUtf8(
+               "*Lesale Deathbringer - The Venomancer(1 гайд)* -- Zavudiv uvozuv v 1.0");
     QTest::newRow("row 26, longest")
-        << 26 << QString::fromUtf8("*Lesale Deathbringer - The Venomancer(2 гайд)* -- Zavudiv uvozuv v 1.0");
+        << 26
+        << QString::fromUtf8(
+               "*Lesale Deathbringer - The Venomancer(2 гайд)* -- Zavudiv uvozuv v 1.0");
     QTest::newRow("row 11, shortest") << 11 << "*Bouth - The Tinker* -- Zavudiv uvozuv v 1.0";
 }
 
@@ -110,9 +120,9 @@ void TestTexts::captions()
 void TestTexts::notFoundMessageBytes()
 {
     const std::string msg = core::notFoundMessage(*core::entryForRow(0));
-    const std::string expected = "\xD0\x91\xD0\xB0\xD0\xB7\xD0\xB0 "           // База
+    const std::string expected = "\xD0\x91\xD0\xB0\xD0\xB7\xD0\xB0 "                 // База
                                  "\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD1\x85 " // данных
-                                 "\xD0\xBD\xD0\xB5 "                               // не
+                                 "\xD0\xBD\xD0\xB5 "                                 // не
                                  "\xD0\xBE\xD0\xB1\xD0\xBD\xD0\xB0\xD1\x80\xD1\x83\xD0\xB6\xD0"
                                  "\xB5\xD0\xBD\xD0\xB0 " // обнаружена
                                  "\rdb\\00-19.GCF\r"
@@ -152,7 +162,7 @@ void TestTexts::centringReadsWidthAfterTop()
     const FakeWindow main{100, 100, 800, 600};
     FittingWindow about{{218, 275, 517, 391}, 509, 389};
     core::CenterOverMainForm(main, about);
-    QCOMPARE(about.t, 204);               // from the design height 391
+    QCOMPARE(about.t, 204); // from the design height 391
     QCOMPARE(about.l, 245);
 }
 
@@ -177,11 +187,8 @@ void TestTexts::desktopCentring()
 
 void TestTexts::resolveDataPath()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QDir().mkdir(QStringLiteral("db"));
+    testfiles::WorkFolder folder;
+    QVERIFY(folder.enter());
     QFile lower(QStringLiteral("db/00-19.gcf"));
     QVERIFY(lower.open(QIODevice::WriteOnly));
     lower.close();
@@ -191,7 +198,7 @@ void TestTexts::resolveDataPath()
     const std::string caseOnly = core::resolveDataPath("db\\00-19.GCF");
     const std::string asStored = core::resolveDataPath("db\\00-20.GCF");
     const std::string missing = core::resolveDataPath("db\\00-21.GCF");
-    QDir::setCurrent(old);
+    folder.leave();
     QCOMPARE(q(caseOnly), QStringLiteral("db/00-19.gcf"));
     QCOMPARE(q(asStored), QStringLiteral("db/00-20.GCF"));
     QCOMPARE(q(missing), QStringLiteral("db/00-21.GCF"));

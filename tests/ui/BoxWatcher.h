@@ -1,16 +1,19 @@
 #pragma once
 
-#include <QApplication>
-#include <QKeyEvent>
+#include "ErrorDisplay.h"
+
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
-#include <QWidget>
+#include <QTest>
 
-// Answers the modal message boxes a test provokes: each one that shows up is
-// recorded and closed with the given key, so a test can run a handler that
-// opens a box and then look at what it said.
-class BoxWatcher : public QObject
+#include <algorithm>
+#include <functional>
+
+// Answers the message boxes a test provokes, in place of the person the
+// program waits for: each box is recorded, shown, and closed with the given
+// key as soon as it comes, so a test can run a handler that opens a box and
+// then look at what it said. Nothing waits on the clock.
+class BoxWatcher
 {
 public:
     struct Box
@@ -19,47 +22,45 @@ public:
         QString text;
         QMessageBox::Icon icon;
         int buttons;
+        // Whether the answer closed the box, by its OK button.
+        bool answered = false;
     };
 
     explicit BoxWatcher(Qt::Key answer = Qt::Key_Return) : m_answer(answer)
     {
-        connect(&m_timer, &QTimer::timeout, this, &BoxWatcher::poll);
-        m_timer.start(5);
+        setBoxPresenter([this](QMessageBox& box) { present(box); });
     }
+    ~BoxWatcher() { setBoxPresenter({}); }
+    BoxWatcher(const BoxWatcher&) = delete;
+    BoxWatcher& operator=(const BoxWatcher&) = delete;
 
     QList<Box> boxes;
     // How many boxes were open at the same time, at most.
     int mostOpenAtOnce = 0;
-    // Boxes are left open while this is false, to see whether more pile up.
-    bool answering = true;
-    // Each box is left open for this many polls (5 ms apart) before it is
-    // answered. A box opened under the test's own wait holds that wait up, so
-    // this, not `answering`, is how such a box stays open for a while.
-    int holdPolls = 0;
+    // What happens while a box is open, before it is answered: a test runs
+    // here what the program's event loop would meanwhile (ticks of a timer).
+    std::function<void()> whileOpen;
 
 private:
-    void poll()
+    void present(QMessageBox& box)
     {
-        QList<QMessageBox*> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-                open.append(box);
-        mostOpenAtOnce = std::max(mostOpenAtOnce, static_cast<int>(open.size()));
-        for (QMessageBox* box : open) {
-            if (!box->property("boxWatcherSeen").toBool()) {
-                box->setProperty("boxWatcherSeen", true);
-                boxes.append({box->windowTitle(), box->text(), box->icon(),
-                              static_cast<int>(box->buttons().size())});
-            }
-            const int polls = box->property("boxWatcherPolls").toInt() + 1;
-            box->setProperty("boxWatcherPolls", polls);
-            if (answering && polls > holdPolls) {
-                QKeyEvent press(QEvent::KeyPress, m_answer, Qt::NoModifier);
-                QApplication::sendEvent(box, &press);
-            }
-        }
+        ++m_open;
+        mostOpenAtOnce = std::max(mostOpenAtOnce, m_open);
+        const qsizetype at = boxes.size();
+        boxes.append(
+            {box.windowTitle(), box.text(), box.icon(), static_cast<int>(box.buttons().size())});
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        if (whileOpen)
+            whileOpen();
+        // The box's buttons take keys only while it is shown.
+        QTest::keyClick(&box, m_answer);
+        boxes[at].answered = !box.isVisible() && box.clickedButton() &&
+                             box.buttonRole(box.clickedButton()) == QMessageBox::AcceptRole;
+        box.hide();
+        --m_open;
     }
 
     Qt::Key m_answer;
-    QTimer m_timer;
+    int m_open = 0;
 };

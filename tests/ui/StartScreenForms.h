@@ -3,6 +3,7 @@
 // The three windows of a run, created afresh for each test function in a
 // temporary working folder of its own, as start-up creates them.
 
+#include "../common/TestFiles.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -10,11 +11,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
-
-#include <memory>
+#include <QTimer>
 
 class StartScreenForms
 {
@@ -22,11 +20,7 @@ public:
     // With `withDataFolder` false the working folder has no "db".
     bool create(bool withDataFolder = true)
     {
-        m_startFolder = QDir::currentPath();
-        m_dir = std::make_unique<QTemporaryDir>();
-        if (!m_dir->isValid() || !QDir::setCurrent(m_dir->path()))
-            return false;
-        if (withDataFolder && !QDir().mkdir(QStringLiteral("db")))
+        if (!m_folder.enter(withDataFolder))
             return false;
         createForm(Form1);
         createForm(Form2);
@@ -49,8 +43,7 @@ public:
         Form1 = nullptr;
         Form2 = nullptr;
         Form3 = nullptr;
-        QDir::setCurrent(m_startFolder);
-        m_dir.reset();
+        m_folder.leave();
     }
 
     static bool writeFile(const QString& path, const QByteArray& bytes)
@@ -66,6 +59,5 @@ public:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_startFolder;
+    testfiles::WorkFolder m_folder;
 };

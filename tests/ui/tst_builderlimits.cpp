@@ -1,6 +1,6 @@
 // Hostile documents through the builder and the layout: each is built and
 // laid out whole, its text all there, without the view stalling on it.
-#include "core/rtf/Reader.h"
+#include "../common/DocumentModel.h"
 #include "ui/render/DocumentBuilder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -8,6 +8,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QtTest>
+
+using namespace testmodel;
 
 namespace {
 
@@ -32,46 +34,49 @@ private slots:
 
 void TestBuilderLimits::tables_data()
 {
-    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<MakeModel>("model");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("cellTexts"); // how many "x" the built document shows
 
-    // One \cellx and a hundred thousand cells: the cells past the column
+    // One cell edge and a hundred thousand cells: the cells past the column
     // limit join the row's last cell, found in one pass.
-    QTest::newRow("a row of a hundred thousand cells")
-        << "{\\rtf1\\trowd\\cellx1000\\pard\\intbl " + QByteArray("x\\cell ").repeated(100'000) +
-               "\\row}"
-        << 256 << 100'000;
-    QByteArray edges;
-    for (int i = 1; i <= 1000; ++i)
-        edges += "\\cellx" + QByteArray::number(i * 20);
-    QTest::newRow("a thousand cell edges")
-        << "{\\rtf1\\trowd" + edges + "\\pard\\intbl " + QByteArray("x\\cell ").repeated(1000) +
-               "\\row}"
-        << 256 << 1000;
+    QTest::newRow("a row of a hundred thousand cells") << MakeModel([] {
+        Model m;
+        const Block x = m.text("x");
+        TableRow r = row({{cellTo(1000), {x}}});
+        r.cells.resize(100'000, TableCell{{x}});
+        m.add({m.table({r})});
+        return m.doc;
+    }) << 256 << 100'000;
+    QTest::newRow("a thousand cell edges") << MakeModel([] {
+        Model m;
+        const Block x = m.text("x");
+        std::vector<std::pair<CellFormat, std::vector<Block>>> cells;
+        for (int i = 1; i <= 1000; ++i)
+            cells.push_back({cellTo(i * 20), {x}});
+        m.add({m.table({row(cells)})});
+        return m.doc;
+    }) << 256 << 1000;
     // Ruled alike on every side, the table draws the grid itself, its cells
     // pulled together by the border's width: here far wider than the cells.
-    QByteArray ruled;
-    for (int i = 1; i <= 10; ++i)
-        ruled += "\\clbrdrt\\brdrth\\brdrw1500\\clbrdrl\\brdrth\\brdrw1500"
-                 "\\clbrdrb\\brdrth\\brdrw1500\\clbrdrr\\brdrth\\brdrw1500\\cellx" +
-                 QByteArray::number(i);
-    QTest::newRow("the thickest rules around the narrowest cells")
-        << ("{\\rtf1" + ("\\trowd" + ruled + "\\pard\\intbl " +
-                          QByteArray("x\\cell ").repeated(10) + "\\row").repeated(3) + "}")
-        << 10 << 30;
+    QTest::newRow("the thickest rules around the narrowest cells") << MakeModel([] {
+        Model m;
+        const Block x = m.text("x");
+        std::vector<std::pair<CellFormat, std::vector<Block>>> cells;
+        for (int i = 1; i <= 10; ++i)
+            cells.push_back({ruled(cellTo(i), Border{BorderStyle::Thick, 1500}), {x}});
+        m.add({m.table({row(cells), row(cells), row(cells)})});
+        return m.doc;
+    }) << 10 << 30;
 }
 
 void TestBuilderLimits::tables()
 {
-    QFETCH(QByteArray, rtf);
+    QFETCH(MakeModel, model);
     QFETCH(int, columns);
     QFETCH(int, cellTexts);
-    core::rtf::Document model;
-    QVERIFY(core::rtf::readRtf(std::string_view(rtf.constData(), std::size_t(rtf.size())), model)
-                .ok());
     QTextDocument doc;
-    buildDocument(model, doc);
+    buildDocument(model(), doc);
     doc.setTextWidth(570);
     QVERIFY(doc.documentLayout()->documentSize().height() > 0);
     QTextTable* table = firstTable(doc);

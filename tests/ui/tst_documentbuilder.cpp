@@ -1,222 +1,23 @@
-#include "core/rtf/Reader.h"
+// What the builder makes of document models built in code: the formats of the
+// QTextDocument compared whole, as a dump, and a few layouts measured.
+#include "../common/DocumentModel.h"
+#include "../common/FormatDump.h"
 #include "ui/render/DocumentBuilder.h"
+#include "ui/render/DocumentImage.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
-#include <QGlyphRun>
-#include <QImage>
-#include <QPainter>
 #include <QtTest>
 
-namespace {
-
-core::rtf::Document readDoc(std::string_view rtf)
-{
-    core::rtf::Document doc;
-    const core::rtf::ReadStatus status = core::rtf::readRtf(rtf, doc);
-    if (!status.ok())
-        qFatal("fixture does not read: %d", static_cast<int>(status.code));
-    return doc;
-}
-
-// The character format in effect at the first occurrence of `text`.
-QTextCharFormat formatAt(QTextDocument& doc, const QString& text)
-{
-    const QTextCursor found = doc.find(text);
-    if (found.isNull())
-        return {};
-    QTextCursor c(&doc);
-    c.setPosition(found.selectionStart() + 1);
-    return c.charFormat();
-}
-
-} // namespace
-
-class TestDocumentBuilder : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void characterFormats();
-    void paragraphFormats();
-    void breaksAndLines();
-    void replacesContentInOneEditBlock();
-    void moreCharacterFormats();
-    void combiningMarksSitOnTheirLetters_data();
-    void combiningMarksSitOnTheirLetters();
-    void kernedFromTheDocumentsSizeUp();
-    void paragraphExtras();
-    void tables();
-    void mergedCells();
-    void wideTableFitsTheView();
-    void cellPadding();
-    void ruledGridDrawsEachLineOnce_data();
-    void ruledGridDrawsEachLineOnce();
-    void paragraphBorders();
-    void nestedTable();
-    void linksAndFootnotes();
-    void listMarkerEndsAtTheIndent_data();
-    void listMarkerEndsAtTheIndent();
-};
-
-void TestDocumentBuilder::characterFormats()
-{
-    const auto doc = readDoc(
-        "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fcharset204 Arial;}"
-        "{\\f1\\fcharset204 Courier New;}}{\\colortbl;\\red192\\green0\\blue0;\\red255\\green255"
-        "\\blue0;\\red0\\green0\\blue255;}"
-        "plain {\\b bold}{\\i ital}{\\ul under}{\\strike gone}{\\fs36 big}{\\f1 mono}"
-        "{\\cf1 red}{\\highlight2 marked}{\\cb3 shaded}{\\super up}{\\sub down}"
-        "{\\cf0 auto}\\'cf\\'f0\\'e8\\par}");
-    QTextDocument text;
-    buildDocument(doc, text);
-    QCOMPARE(text.toPlainText(),
-             QStringLiteral("plain bolditalundergonebigmonoredmarkedshadedupdownautoПри"));
-
-    QVERIFY(!formatAt(text, "plain").font().bold());
-    QCOMPARE(formatAt(text, "plain").fontPointSize(), 12.0);
-    QCOMPARE(formatAt(text, "plain").fontFamilies().toStringList(), QStringList{"Arial"});
-    QVERIFY(formatAt(text, "bold").font().bold());
-    QVERIFY(formatAt(text, "ital").fontItalic());
-    QVERIFY(formatAt(text, "under").fontUnderline());
-    QVERIFY(formatAt(text, "gone").fontStrikeOut());
-    QCOMPARE(formatAt(text, "big").fontPointSize(), 18.0);
-    QCOMPARE(formatAt(text, "mono").fontFamilies().toStringList(), QStringList{"Courier New"});
-    QCOMPARE(formatAt(text, "red").foreground().color(), QColor(192, 0, 0));
-    QCOMPARE(formatAt(text, "marked").background().color(), QColor(255, 255, 0));
-    QCOMPARE(formatAt(text, "shaded").background().color(), QColor(0, 0, 255));
-    QCOMPARE(formatAt(text, "up").verticalAlignment(), QTextCharFormat::AlignSuperScript);
-    QCOMPARE(formatAt(text, "down").verticalAlignment(), QTextCharFormat::AlignSubScript);
-    // Entry 0 of the colour table is "automatic": the view's own colour.
-    QVERIFY(!formatAt(text, "auto").hasProperty(QTextFormat::ForegroundBrush));
-    QVERIFY(!formatAt(text, "plain").hasProperty(QTextFormat::BackgroundBrush));
-}
-
-void TestDocumentBuilder::paragraphFormats()
-{
-    const auto doc = readDoc("{\\rtf1\\qc\\li720\\ri1440\\fi-360\\sb120\\sa240 a\\par"
-                             "\\pard\\qr b\\par\\pard\\qj c\\par\\pard\\li8 d\\par}");
-    QTextDocument text;
-    buildDocument(doc, text);
-    QCOMPARE(text.blockCount(), 4);
-    const QTextBlockFormat a = text.findBlockByNumber(0).blockFormat();
-    QCOMPARE(a.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    // 15 twips to the pixel at 96 dpi.
-    QCOMPARE(a.leftMargin(), 48.0);
-    QCOMPARE(a.rightMargin(), 96.0);
-    QCOMPARE(a.textIndent(), -24.0);
-    QCOMPARE(a.topMargin(), 8.0);
-    QCOMPARE(a.bottomMargin(), 16.0);
-    QCOMPARE(text.findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
-             Qt::AlignRight);
-    QCOMPARE(text.findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
-             Qt::AlignJustify);
-    // 8 twips is 0.53 px: to the nearest pixel.
-    QCOMPARE(text.findBlockByNumber(3).blockFormat().leftMargin(), 1.0);
-    QCOMPARE(text.findBlockByNumber(3).blockFormat().textIndent(), 0.0);
-}
-
-void TestDocumentBuilder::breaksAndLines()
-{
-    const auto doc = readDoc("{\\rtf1 one\\line two\\tab x\\page next\\par}");
-    QTextDocument text;
-    buildDocument(doc, text);
-    QCOMPARE(text.blockCount(), 3);
-    QCOMPARE(text.findBlockByNumber(0).text(), QString("one\u2028two\tx"));
-    const QTextBlock rule = text.findBlockByNumber(1);
-    QVERIFY(rule.text().isEmpty());
-    QVERIFY(rule.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth));
-    const QTextBlock next = text.findBlockByNumber(2);
-    QCOMPARE(next.text(), QStringLiteral("next"));
-    QCOMPARE(next.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
-
-    // An empty line is as high as the font at its mark.
-    buildDocument(readDoc("{\\rtf1 a\\par{\\fs48\\par}b\\par}"), text);
-    QCOMPARE(text.findBlockByNumber(1).text(), QString());
-    QCOMPARE(text.findBlockByNumber(1).charFormat().fontPointSize(), 24.0);
-
-    buildDocument(readDoc("{\\rtf1\\pagebb first\\par}"), text);
-    QCOMPARE(text.blockCount(), 1);
-    QCOMPARE(text.firstBlock().text(), QStringLiteral("first"));
-}
-
-void TestDocumentBuilder::replacesContentInOneEditBlock()
-{
-    QTextDocument text;
-    text.setUndoRedoEnabled(true);
-    buildDocument(readDoc("{\\rtf1\\qc{\\b\\fs48 first}\\par second\\par}"), text);
-    buildDocument(readDoc("{\\rtf1 only}"), text);
-    QCOMPARE(text.toPlainText(), QStringLiteral("only"));
-    QCOMPARE(text.blockCount(), 1);
-    // Nothing of the first document's formats is left behind.
-    QCOMPARE(text.firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    QVERIFY(!formatAt(text, "only").font().bold());
-
-    // One undo step takes back one whole build.
-    text.undo();
-    QCOMPARE(text.toPlainText(), QStringLiteral("first\nsecond"));
-    text.undo();
-    QVERIFY(text.isEmpty());
-
-    buildDocument(core::rtf::Document{}, text);
-    QVERIFY(text.isEmpty());
-}
-
-void TestDocumentBuilder::moreCharacterFormats()
-{
-    const auto doc =
-        readDoc("{\\rtf1{\\uld dots}{\\ulwave wave}{\\uldb dbl}{\\caps caps}{\\scaps small}"
-                "{\\expndtw30 wide}{\\fs20\\up10 raised}{\\chshdng5000 grey}\\par}");
-    QTextDocument text;
-    buildDocument(doc, text);
-    QCOMPARE(formatAt(text, "dots").underlineStyle(), QTextCharFormat::DotLine);
-    QCOMPARE(formatAt(text, "wave").underlineStyle(), QTextCharFormat::WaveUnderline);
-    // No double underline in Qt: the nearest is a single one.
-    QCOMPARE(formatAt(text, "dbl").underlineStyle(), QTextCharFormat::SingleUnderline);
-    QCOMPARE(formatAt(text, "caps").fontCapitalization(), QFont::AllUppercase);
-    QCOMPARE(formatAt(text, "small").fontCapitalization(), QFont::SmallCaps);
-    QCOMPARE(formatAt(text, "wide").fontLetterSpacingType(), QFont::AbsoluteSpacing);
-    QCOMPARE(formatAt(text, "wide").fontLetterSpacing(), 2.0);
-    QCOMPARE(formatAt(text, "raised").baselineOffset(), 50.0);
-    QCOMPARE(formatAt(text, "grey").background().color(), QColor(128, 128, 128));
-}
-
-void TestDocumentBuilder::paragraphExtras()
-{
-    const auto doc =
-        readDoc("{\\rtf1\\deftab360{\\colortbl;\\red255\\green0\\blue0;}"
-                "\\sl360\\slmult1\\tx1440\\tqr\\tldot\\tx4320\\tqc\\tx2880 a\\par"
-                "\\pard\\sl-300 b\\par\\pard\\sl300 c\\par\\pard\\outlinelevel1\\cbpat1 d\\par"
-                "\\pard\\brdrb\\brdrs e\\par}");
-    QTextDocument text;
-    buildDocument(doc, text);
-    QCOMPARE(text.defaultTextOption().tabStopDistance(), 24.0);
-    const QTextBlockFormat a = text.findBlockByNumber(0).blockFormat();
-    QCOMPARE(a.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
-    QCOMPARE(a.lineHeight(), 150.0);
-    const QList<QTextOption::Tab> tabs = a.tabPositions();
-    QCOMPARE(tabs.size(), 3);
-    QCOMPARE(tabs[0].position, 96.0);
-    QCOMPARE(tabs[0].type, QTextOption::LeftTab);
-    // In order of position, as Qt wants them.
-    QCOMPARE(tabs[1].position, 192.0);
-    QCOMPARE(tabs[1].type, QTextOption::CenterTab);
-    QCOMPARE(tabs[2].position, 288.0);
-    QCOMPARE(tabs[2].type, QTextOption::RightTab);
-    const QTextBlockFormat b = text.findBlockByNumber(1).blockFormat();
-    QCOMPARE(b.lineHeightType(), int(QTextBlockFormat::FixedHeight));
-    QCOMPARE(b.lineHeight(), 20.0);
-    QCOMPARE(text.findBlockByNumber(2).blockFormat().lineHeightType(),
-             int(QTextBlockFormat::MinimumHeight));
-    const QTextBlockFormat d = text.findBlockByNumber(3).blockFormat();
-    QCOMPARE(d.headingLevel(), 2);
-    QCOMPARE(d.background().color(), QColor(255, 0, 0));
-}
+using namespace testmodel;
 
 namespace {
 
@@ -228,21 +29,508 @@ QTextTable* firstTable(QTextDocument& text)
     return nullptr;
 }
 
-QString cellText(QTextTable* t, int row, int column)
+Border border(BorderStyle style, Twips width, int color = NoIndex)
 {
-    const QTextTableCell c = t->cellAt(row, column);
-    QTextCursor cursor = c.firstCursorPosition();
-    cursor.setPosition(c.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText();
+    return Border{style, width, color};
 }
 
 } // namespace
 
-// Where the glyphs of the document's first line are drawn, left to right.
-static QList<qreal> glyphPositions(std::string_view rtf)
+class TestDocumentBuilder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formats_data();
+    void formats();
+    void replacesContentInOneEditBlock();
+    void combiningMarksSitOnTheirLetters_data();
+    void combiningMarksSitOnTheirLetters();
+    void kernedFromTheDocumentsSizeUp();
+    void ruledGridDrawsEachLineOnce_data();
+    void ruledGridDrawsEachLineOnce();
+    void listMarkerEndsAtTheIndent_data();
+    void listMarkerEndsAtTheIndent();
+    void drawnAsTheViewDraws_data();
+    void drawnAsTheViewDraws();
+};
+
+void TestDocumentBuilder::formats_data()
+{
+    QTest::addColumn<MakeModel>("model");
+    QTest::addColumn<int>("textWidth"); // the view's width, 0 when not set yet
+    QTest::addColumn<QStringList>("dump");
+
+    QTest::newRow("character formats")
+        << MakeModel([] {
+               Model m;
+               const int arial = m.font("Arial");
+               const int mono = m.font("Courier New");
+               const int red = m.color(192, 0, 0);
+               const int yellow = m.color(255, 255, 0);
+               const int blue = m.color(0, 0, 255);
+               m.add({m.paragraph({
+                   {"plain", {.font = arial}},
+                   {"bold", {.font = arial, .bold = true}},
+                   {"ital", {.font = arial, .italic = true}},
+                   {"under", {.font = arial, .underline = Underline::Single}},
+                   {"gone", {.font = arial, .strike = true}},
+                   {"big", {.font = arial, .fontSize = 36}},
+                   {"mono", {.font = mono}},
+                   {"red", {.color = red}},
+                   {"marked", {.highlight = yellow}},
+                   {"shaded", {.background = blue}},
+                   {"up", {.vertical = VerticalPosition::Superscript}},
+                   {"down", {.vertical = VerticalPosition::Subscript}},
+                   // Entry 0 of the colour table is "automatic": the view's own.
+                   {"auto", {.color = 0}},
+               })});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "  \"plain\" FontFamilies=Arial FontPointSize=12",
+               "  \"bold\" FontFamilies=Arial FontPointSize=12 FontWeight=700",
+               "  \"ital\" FontFamilies=Arial FontPointSize=12 FontItalic=yes",
+               "  \"under\" FontFamilies=Arial FontPointSize=12 TextUnderlineStyle=single",
+               "  \"gone\" FontFamilies=Arial FontPointSize=12 FontStrikeOut=yes",
+               "  \"big\" FontFamilies=Arial FontPointSize=18",
+               "  \"mono\" FontFamilies=Courier New FontPointSize=12",
+               "  \"red\" ForegroundBrush=#c00000 FontPointSize=12",
+               "  \"marked\" BackgroundBrush=#ffff00 FontPointSize=12",
+               "  \"shaded\" BackgroundBrush=#0000ff FontPointSize=12",
+               "  \"up\" FontPointSize=12 TextVerticalAlignment=super",
+               "  \"down\" FontPointSize=12 TextVerticalAlignment=sub",
+               "  \"auto\" FontPointSize=12",
+           };
+
+    QTest::newRow("more character formats")
+        << MakeModel([] {
+               Model m;
+               m.add({m.paragraph({
+                   {"dots", {.underline = Underline::Dotted}},
+                   {"wave", {.underline = Underline::Wave}},
+                   // Qt has no double underline: the nearest is a single one.
+                   {"dbl", {.underline = Underline::Double}},
+                   {"caps", {.caps = true}},
+                   {"small", {.smallCaps = true}},
+                   {"wide", {.spacing = 30}},
+                   // Up 5 pt of a 10 pt font: half its height.
+                   {"raised", {.fontSize = 20, .baselineShift = 10}},
+                   {"grey", {.shading = 5000}},
+                   {"kerned", {.fontSize = 40, .kerning = 32}},
+                   {"below", {.fontSize = 24, .kerning = 32}},
+               })});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "  \"dots\" FontPointSize=12 TextUnderlineStyle=dot",
+               "  \"wave\" FontPointSize=12 TextUnderlineStyle=wave",
+               "  \"dbl\" FontPointSize=12 TextUnderlineStyle=single",
+               "  \"caps\" FontCapitalization=upper FontPointSize=12",
+               "  \"small\" FontCapitalization=smallcaps FontPointSize=12",
+               "  \"wide\" FontLetterSpacing=2 FontLetterSpacingType=absolute FontPointSize=12",
+               "  \"raised\" FontPointSize=10 TextBaselineOffset=50",
+               "  \"grey\" BackgroundBrush=#808080 FontPointSize=12",
+               "  \"kerned\" FontKerning=yes FontPointSize=20",
+               "  \"below\" FontPointSize=12",
+           };
+
+    QTest::newRow("symbol fonts draw in the view's font") << MakeModel([] {
+        Model m;
+        const int symbol = m.font("Symbol", SymbolFont::Symbol);
+        m.add({m.text("\u03b1", {.font = symbol})});
+        return m.doc;
+    }) << 0 << QStringList{"block", "  \"\u03b1\" FontPointSize=12"};
+
+    QTest::newRow("links and footnotes")
+        << MakeModel([] {
+               Model m;
+               m.doc.links.push_back("https://example.org/");
+               const int green = m.color(0, 128, 0);
+               m.add({m.paragraph({{"see "},
+                                   {"here", {.link = 0}},
+                                   {"coloured", {.color = green, .link = 0}},
+                                   {"1", {.vertical = VerticalPosition::Superscript}}})});
+               m.doc.footnotes.push_back(m.text("1 note"));
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "  \"see \" FontPointSize=12",
+               "  \"here\" ForegroundBrush=#0563c1 FontPointSize=12 TextUnderlineStyle=single "
+               "TextToolTip=\"https://example.org/\" IsAnchor=yes "
+               "AnchorHref=\"https://example.org/\"",
+               "  \"coloured\" ForegroundBrush=#008000 FontPointSize=12 TextUnderlineStyle=single "
+               "TextToolTip=\"https://example.org/\" IsAnchor=yes "
+               "AnchorHref=\"https://example.org/\"",
+               "  \"1\" FontPointSize=12 TextVerticalAlignment=super",
+               // Footnotes follow the text, under a short rule.
+               "block BlockTrailingHorizontalRulerWidth=30%",
+               "block",
+               "  \"1 note\" FontPointSize=12",
+           };
+
+    QTest::newRow("paragraph formats")
+        << MakeModel([] {
+               Model m;
+               const int red = m.color(255, 0, 0);
+               ParaFormat a;
+               a.alignment = Alignment::Center;
+               a.leftIndent = 720;
+               a.rightIndent = 1440;
+               a.firstIndent = -360;
+               a.spaceBefore = 120;
+               a.spaceAfter = 240;
+               ParaFormat b;
+               b.alignment = Alignment::Right;
+               ParaFormat c;
+               c.alignment = Alignment::Justify;
+               // 8 twips are 0.53 px: to the nearest pixel.
+               ParaFormat d;
+               d.leftIndent = 8;
+               ParaFormat e;
+               e.outlineLevel = 1;
+               e.background = red;
+               m.add({m.paragraph({{"a"}}, a), m.paragraph({{"b"}}, b), m.paragraph({{"c"}}, c),
+                      m.paragraph({{"d"}}, d), m.paragraph({{"e"}}, e)});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               // A hanging indent ends a tab at the left indent.
+               "block BlockAlignment=center BlockTopMargin=8 BlockBottomMargin=16 "
+               "BlockLeftMargin=48 BlockRightMargin=96 TextIndent=-24 TabPositions=L24",
+               "  \"a\" FontPointSize=12",
+               "block BlockAlignment=right",
+               "  \"b\" FontPointSize=12",
+               "block BlockAlignment=justify",
+               "  \"c\" FontPointSize=12",
+               "block BlockLeftMargin=1",
+               "  \"d\" FontPointSize=12",
+               "block BackgroundBrush=#ff0000 HeadingLevel=2",
+               "  \"e\" FontPointSize=12",
+           };
+
+    QTest::newRow("line spacing and tab stops")
+        << MakeModel([] {
+               Model m;
+               ParaFormat tabs;
+               tabs.lineSpacing = 360;
+               tabs.lineMultiple = true;
+               // In order of position, as Qt wants them, and counted from
+               // where the line starts.
+               tabs.tabs = {{1440, TabKind::Left},
+                            {4320, TabKind::Right},
+                            {2880, TabKind::Center},
+                            {5760, TabKind::Decimal}};
+               tabs.leftIndent = 360;
+               ParaFormat exactly;
+               exactly.lineSpacing = -300;
+               ParaFormat atLeast;
+               atLeast.lineSpacing = 300;
+               m.add({m.paragraph({{"a"}}, tabs), m.paragraph({{"b"}}, exactly),
+                      m.paragraph({{"c"}}, atLeast)});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block BlockLeftMargin=24 TabPositions=L72,C168,R264,D360 LineHeight=150 "
+               "LineHeightType=proportional",
+               "  \"a\" FontPointSize=12",
+               "block LineHeight=20 LineHeightType=fixed",
+               "  \"b\" FontPointSize=12",
+               "block LineHeight=20 LineHeightType=minimum",
+               "  \"c\" FontPointSize=12",
+           };
+
+    QTest::newRow("breaks and empty lines")
+        << MakeModel([] {
+               Model m;
+               const CharFormat big{.fontSize = 48};
+               // A break before the very first paragraph separates nothing.
+               m.add({m.paragraph({{"one\u2028two\tx"}}, {}, true),
+                      // An empty line is as high as the font at its mark.
+                      m.paragraph({}, {}, false, &big), m.paragraph({{"next"}}, {}, true)});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "  \"one\\ntwo\\tx\" FontPointSize=12",
+               "block",
+               // A continuous view has no pages: a break shows as a rule.
+               "block BlockTrailingHorizontalRulerWidth=100%",
+               "block PageBreakPolicy=before",
+               "  \"next\" FontPointSize=12",
+           };
+
+    QTest::newRow("table")
+        << MakeModel([] {
+               Model m;
+               const int blue = m.color(0, 0, 255);
+               const int grey = m.color(200, 200, 200);
+               CellFormat a = cellTo(1500);
+               a.top = border(BorderStyle::Single, 30, blue);
+               a.bottom = border(BorderStyle::Double, 0);
+               a.background = grey;
+               CellFormat b = cellTo(4500);
+               b.alignment = CellAlignment::Center;
+               RowFormat f;
+               f.gap = 75;
+               f.left = -75;
+               m.add({m.text("before"), m.table({row({{a, {m.text("a")}}, {b, {m.text("b")}}}, f)}),
+                      m.text("after")});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "  \"before\" FontPointSize=12",
+               "table 1x2 FrameBorder=0 FrameLeftMargin=0 FrameBorderBrush=#808080 "
+               "FrameBorderStyle=none TableColumnWidthConstraints=105,200 TableCellSpacing=0 "
+               "TableCellPadding=0 TableBorderCollapse=yes",
+               "  cell 0,0 BackgroundBrush=#c8c8c8 TableCellTopPadding=0 "
+               "TableCellBottomPadding=0 TableCellLeftPadding=5 TableCellRightPadding=5 "
+               "TableCellTopBorder=2 TableCellBottomBorder=3 TableCellTopBorderStyle=solid "
+               "TableCellBottomBorderStyle=double TableCellTopBorderBrush=#0000ff "
+               "TableCellBottomBorderBrush=#000000",
+               "    block",
+               "      \"a\" FontPointSize=12",
+               "  cell 0,1 TextVerticalAlignment=middle TableCellTopPadding=0 "
+               "TableCellBottomPadding=0 TableCellLeftPadding=5 TableCellRightPadding=5",
+               "    block",
+               "      \"b\" FontPointSize=12",
+               "block",
+               "  \"after\" FontPointSize=12",
+           };
+
+    QTest::newRow("merged cells")
+        << MakeModel([] {
+               Model m;
+               CellFormat first = cellTo(1000);
+               first.horizontal = Merge::First;
+               CellFormat merged = cellTo(2000);
+               merged.horizontal = Merge::Continue;
+               CellFormat tall = cellTo(3000);
+               tall.vertical = Merge::First;
+               CellFormat under = cellTo(3000);
+               under.vertical = Merge::Continue;
+               // Edges at 0, 500, 1000, 2000 and 3000 twips: four columns.
+               m.add({m.table(
+                   {row({{first, {m.text("wide")}}, {merged, {}}, {tall, {m.text("tall")}}}),
+                    row({{cellTo(500), {m.text("x")}},
+                         {cellTo(2000), {m.text("y")}},
+                         {under, {}}})})});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "table 2x4 FrameBorder=0 FrameLeftMargin=0 FrameBorderBrush=#808080 "
+               "FrameBorderStyle=none TableColumnWidthConstraints=33,33,67,67 "
+               "TableCellSpacing=0 TableCellPadding=0 TableBorderCollapse=no",
+               "  cell 0,0 span 1x3 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"wide\" FontPointSize=12",
+               "  cell 0,3 span 2x1 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"tall\" FontPointSize=12",
+               "  cell 1,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"x\" FontPointSize=12",
+               "  cell 1,1 span 1x2 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"y\" FontPointSize=12",
+               "block",
+           };
+
+    // 6000 twips are 400 pixels.
+    QTest::newRow("a table wider than the view fits it")
+        << MakeModel([] {
+               Model m;
+               const Block a = m.text("a");
+               const Block b = m.text("b");
+               m.add({m.table({row({{cellTo(1500), {a}}, {cellTo(6000), {b}}})})});
+               return m.doc;
+           })
+        << 300
+        << QStringList{
+               "block",
+               "table 1x2 FrameBorder=0 FrameWidth=100% FrameLeftMargin=0 "
+               "FrameBorderBrush=#808080 FrameBorderStyle=none "
+               "TableColumnWidthConstraints=25%,75% TableCellSpacing=0 TableCellPadding=0 "
+               "TableBorderCollapse=no",
+               "  cell 0,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"a\" FontPointSize=12",
+               "  cell 0,1 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"b\" FontPointSize=12",
+               "block",
+           };
+
+    QTest::newRow("cell padding")
+        << MakeModel([] {
+               Model m;
+               RowFormat f;
+               f.gap = 75;
+               f.padding.left = 150;
+               f.padding.top = 30;
+               CellFormat b = cellTo(2000);
+               b.padding.left = 300;
+               b.padding.right = 45;
+               m.add({m.table({row({{cellTo(1000), {m.text("a")}}, {b, {m.text("b")}}}, f)})});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "table 1x2 FrameBorder=0 FrameLeftMargin=5 FrameBorderBrush=#808080 "
+               "FrameBorderStyle=none TableColumnWidthConstraints=67,67 TableCellSpacing=0 "
+               "TableCellPadding=0 TableBorderCollapse=no",
+               "  cell 0,0 TableCellTopPadding=2 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=10 TableCellRightPadding=5",
+               "    block",
+               "      \"a\" FontPointSize=12",
+               "  cell 0,1 TableCellTopPadding=2 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=20 TableCellRightPadding=3",
+               "    block",
+               "      \"b\" FontPointSize=12",
+               "block",
+           };
+
+    QTest::newRow("paragraph borders")
+        << MakeModel([] {
+               Model m;
+               const int blue = m.color(0, 0, 255);
+               ParaFormat quote;
+               quote.leftIndent = 720;
+               quote.firstIndent = 360;
+               quote.left = border(BorderStyle::Single, 30, blue);
+               ParaFormat other;
+               other.bottom = border(BorderStyle::Single, 0);
+               other.background = blue;
+               m.add({m.text("before"), m.paragraph({{"q1"}}, quote), m.paragraph({{"q2"}}, quote),
+                      m.paragraph({{"other"}}, other), m.text("after")});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "  \"before\" FontPointSize=12",
+               "table 1x1 FrameBorder=0 FrameWidth=100% FrameLeftMargin=48 FrameRightMargin=0 "
+               "FrameBorderBrush=#808080 FrameBorderStyle=none TableCellSpacing=0 "
+               "TableCellPadding=0 TableBorderCollapse=yes",
+               "  cell 0,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=4 TableCellRightPadding=0 TableCellLeftBorder=2 "
+               "TableCellLeftBorderStyle=solid TableCellLeftBorderBrush=#0000ff",
+               "    block TextIndent=24",
+               "      \"q1\" FontPointSize=12",
+               "    block TextIndent=24",
+               "      \"q2\" FontPointSize=12",
+               "block",
+               "table 1x1 FrameBorder=0 FrameWidth=100% FrameLeftMargin=0 FrameRightMargin=0 "
+               "FrameBorderBrush=#808080 FrameBorderStyle=none TableCellSpacing=0 "
+               "TableCellPadding=0 TableBorderCollapse=yes",
+               "  cell 0,0 BackgroundBrush=#0000ff TableCellTopPadding=0 "
+               "TableCellBottomPadding=2 TableCellLeftPadding=0 TableCellRightPadding=0 "
+               "TableCellBottomBorder=1 TableCellBottomBorderStyle=solid "
+               "TableCellBottomBorderBrush=#000000",
+               "    block BackgroundBrush=#0000ff",
+               "      \"other\" FontPointSize=12",
+               "block",
+               "  \"after\" FontPointSize=12",
+           };
+
+    QTest::newRow("nested table")
+        << MakeModel([] {
+               Model m;
+               const Block inner = m.table(
+                   {row({{cellTo(2000), {m.text("in1")}}, {cellTo(4000), {m.text("in2")}}})});
+               m.add({m.table({row({{cellTo(5000), {m.text("outer"), inner, m.text("tail")}}})})});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "table 1x1 FrameBorder=0 FrameLeftMargin=0 FrameBorderBrush=#808080 "
+               "FrameBorderStyle=none TableColumnWidthConstraints=333 TableCellSpacing=0 "
+               "TableCellPadding=0 TableBorderCollapse=no",
+               "  cell 0,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"outer\" FontPointSize=12",
+               "    table 1x2 FrameBorder=0 FrameLeftMargin=0 FrameBorderBrush=#808080 "
+               "FrameBorderStyle=none TableColumnWidthConstraints=133,133 TableCellSpacing=0 "
+               "TableCellPadding=0 TableBorderCollapse=no",
+               "      cell 0,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "        block",
+               "          \"in1\" FontPointSize=12",
+               "      cell 0,1 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "        block",
+               "          \"in2\" FontPointSize=12",
+               "    block",
+               "      \"tail\" FontPointSize=12",
+               "block",
+           };
+}
+
+void TestDocumentBuilder::formats()
+{
+    QFETCH(MakeModel, model);
+    QFETCH(int, textWidth);
+    QFETCH(QStringList, dump);
+    QTextDocument text;
+    if (textWidth > 0)
+        text.setTextWidth(textWidth);
+    buildDocument(model(), text);
+    QCOMPARE(formatdump::dump(text), dump);
+}
+
+void TestDocumentBuilder::replacesContentInOneEditBlock()
 {
     QTextDocument text;
-    buildDocument(readDoc(rtf), text);
+    text.setUndoRedoEnabled(true);
+    Model first;
+    ParaFormat centred;
+    centred.alignment = Alignment::Center;
+    first.add({first.paragraph({{"first", {.fontSize = 48, .bold = true}}}, centred),
+               first.text("second")});
+    Model only;
+    only.add({only.text("only")});
+    buildDocument(first.doc, text);
+    buildDocument(only.doc, text);
+    // Nothing of the first document's formats is left behind.
+    QCOMPARE(formatdump::dump(text), (QStringList{"block", "  \"only\" FontPointSize=12"}));
+
+    // One undo step takes back one whole build.
+    text.undo();
+    QCOMPARE(text.toPlainText(), QStringLiteral("first\nsecond"));
+    text.undo();
+    QVERIFY(text.isEmpty());
+
+    buildDocument(Document{}, text);
+    QVERIFY(text.isEmpty());
+}
+
+// Where the glyphs of the document's first line are drawn, left to right.
+static QList<qreal> glyphPositions(const Document& doc)
+{
+    QTextDocument text;
+    buildDocument(doc, text);
     text.setTextWidth(1000);
     (void)text.documentLayout()->documentSize();
     QList<qreal> xs;
@@ -254,11 +542,10 @@ static QList<qreal> glyphPositions(std::string_view rtf)
 
 void TestDocumentBuilder::combiningMarksSitOnTheirLetters_data()
 {
-    QTest::addColumn<QByteArray>("rtf");
-    QTest::newRow("Cyrillic e with diaeresis")
-        << QByteArray("{\\rtf1\\uc0 \\u1077\\u776 \\u1083}");
-    QTest::newRow("stress mark") << QByteArray("{\\rtf1\\uc0 \\u1072\\u769 \\u1093}");
-    QTest::newRow("Latin acute") << QByteArray("{\\rtf1\\uc0 e\\u769 x}");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Cyrillic e with diaeresis") << QStringLiteral("\u0435\u0308\u043b");
+    QTest::newRow("stress mark") << QStringLiteral("\u0430\u0301\u0445");
+    QTest::newRow("Latin acute") << QStringLiteral("e\u0301x");
 }
 
 // Most text goes to Qt unshaped, which is much faster to lay out; a run with
@@ -266,8 +553,10 @@ void TestDocumentBuilder::combiningMarksSitOnTheirLetters_data()
 // letter, where the next one starts, instead of over it.
 void TestDocumentBuilder::combiningMarksSitOnTheirLetters()
 {
-    QFETCH(QByteArray, rtf);
-    const QList<qreal> xs = glyphPositions(rtf.toStdString());
+    QFETCH(QString, text);
+    Model m;
+    m.add({m.text(text.toStdString())});
+    const QList<qreal> xs = glyphPositions(m.doc);
     // Shaping may make the letter and its mark one glyph; else the glyphs
     // are the letter, its mark and the next letter.
     const bool joined = xs.size() == 2;
@@ -281,109 +570,20 @@ void TestDocumentBuilder::combiningMarksSitOnTheirLetters()
 // mostly; the rest of the text goes unkerned.
 void TestDocumentBuilder::kernedFromTheDocumentsSizeUp()
 {
+    Model m;
+    const int dejaVu = m.font("DejaVu Sans");
+    for (const auto& [size, kerning] : {std::pair{40, 32}, {40, 0}, {24, 32}, {24, 0}})
+        m.add({m.text("AVAVAV", {.font = dejaVu, .fontSize = size, .kerning = kerning})});
     QTextDocument text;
-    buildDocument(readDoc("{\\rtf1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0"
-                          "{\\fs40\\kerning32 AVAVAV}\\par{\\fs40 AVAVAV}\\par"
-                          "{\\fs24\\kerning32 AVAVAV}\\par{\\fs24 AVAVAV}\\par}"),
-                  text);
+    buildDocument(m.doc, text);
     text.setTextWidth(1000);
     (void)text.documentLayout()->documentSize();
     QList<qreal> widths;
     for (QTextBlock b = text.begin(); b.isValid() && b.layout()->lineCount() > 0; b = b.next())
         widths.append(b.layout()->lineAt(0).naturalTextWidth());
     QCOMPARE(widths.size(), 4);
-    QVERIFY2(widths[0] < widths[1] - 1, "20 pt with \\kerning32 is kerned");
+    QVERIFY2(widths[0] < widths[1] - 1, "20 pt kerned from 16 pt up is kerned");
     QCOMPARE(widths[2], widths[3]); // 12 pt is below it
-}
-
-void TestDocumentBuilder::tables()
-{
-    const auto doc = readDoc(
-        "{\\rtf1{\\colortbl;\\red0\\green0\\blue255;\\red200\\green200\\blue200;}before\\par"
-        "\\trowd\\trgaph75\\trleft-75\\clbrdrt\\brdrs\\brdrw30\\brdrcf1\\clbrdrb\\brdrdb"
-        "\\clcbpat2\\cellx1500\\clvertalc\\cellx4500"
-        "\\pard\\intbl a\\cell b\\cell\\row\\pard after\\par}");
-    QTextDocument text;
-    buildDocument(doc, text);
-    QTextTable* t = firstTable(text);
-    QVERIFY(t);
-    QCOMPARE(t->rows(), 1);
-    QCOMPARE(t->columns(), 2);
-    QCOMPARE(cellText(t, 0, 0), QStringLiteral("a"));
-    QCOMPARE(cellText(t, 0, 1), QStringLiteral("b"));
-    const QList<QTextLength> widths = t->format().columnWidthConstraints();
-    QCOMPARE(widths.size(), 2);
-    QCOMPARE(widths[0], QTextLength(QTextLength::FixedLength, 105)); // 1575 twips
-    QCOMPARE(widths[1], QTextLength(QTextLength::FixedLength, 200)); // 3000 twips
-    const QTextTableCellFormat first = t->cellAt(0, 0).format().toTableCellFormat();
-    QCOMPARE(first.topBorder(), 2.0);
-    QCOMPARE(first.topBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
-    QCOMPARE(first.topBorderBrush().color(), QColor(0, 0, 255));
-    QCOMPARE(first.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Double);
-    QCOMPARE(first.background().color(), QColor(200, 200, 200));
-    QCOMPARE(first.leftPadding(), 5.0);
-    // Cell borders are drawn only with collapsed borders.
-    QVERIFY(t->format().borderCollapse());
-    QCOMPARE(t->cellAt(0, 1).format().verticalAlignment(), QTextCharFormat::AlignMiddle);
-    // The text around the table stays in blocks of its own.
-    QCOMPARE(text.firstBlock().text(), QStringLiteral("before"));
-    QCOMPARE(text.lastBlock().text(), QStringLiteral("after"));
-}
-
-void TestDocumentBuilder::mergedCells()
-{
-    const auto doc = readDoc(
-        "{\\rtf1\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\cellx3000"
-        "\\intbl wide\\cell\\cell tall\\cell\\row"
-        "\\trowd\\cellx500\\cellx2000\\clvmrg\\cellx3000\\intbl x\\cell y\\cell\\cell\\row}");
-    QTextDocument text;
-    buildDocument(doc, text);
-    QTextTable* t = firstTable(text);
-    QVERIFY(t);
-    // No cell has a border: Qt's faster layout without collapsed borders.
-    QVERIFY(!t->format().borderCollapse());
-    // Edges at 0, 500, 1000, 2000 and 3000 twips: four columns.
-    QCOMPARE(t->columns(), 4);
-    QCOMPARE(t->rows(), 2);
-    QCOMPARE(t->cellAt(0, 0).columnSpan(), 3);
-    QCOMPARE(cellText(t, 0, 0), QStringLiteral("wide"));
-    QCOMPARE(t->cellAt(0, 3).rowSpan(), 2);
-    QCOMPARE(cellText(t, 0, 3), QStringLiteral("tall"));
-    QCOMPARE(cellText(t, 1, 0), QStringLiteral("x"));
-    QCOMPARE(t->cellAt(1, 1).columnSpan(), 2);
-    QCOMPARE(cellText(t, 1, 1), QStringLiteral("y"));
-}
-
-void TestDocumentBuilder::wideTableFitsTheView()
-{
-    const auto doc = readDoc("{\\rtf1\\trowd\\cellx1500\\cellx6000\\intbl a\\cell b\\cell\\row}");
-    QTextDocument text;
-    text.setTextWidth(300); // 6000 twips are 400 pixels
-    buildDocument(doc, text);
-    QTextTable* t = firstTable(text);
-    QVERIFY(t);
-    const QList<QTextLength> widths = t->format().columnWidthConstraints();
-    QCOMPARE(widths.size(), 2);
-    QCOMPARE(widths[0], QTextLength(QTextLength::PercentageLength, 25));
-    QCOMPARE(widths[1], QTextLength(QTextLength::PercentageLength, 75));
-    QCOMPARE(t->format().width(), QTextLength(QTextLength::PercentageLength, 100));
-}
-
-void TestDocumentBuilder::cellPadding()
-{
-    const auto doc = readDoc("{\\rtf1\\trowd\\trgaph75\\trpaddl150\\trpaddt30\\cellx1000"
-                             "\\clpadt300\\clpadr45\\cellx2000\\intbl a\\cell b\\cell\\row}");
-    QTextDocument text;
-    buildDocument(doc, text);
-    QTextTable* t = firstTable(text);
-    QVERIFY(t);
-    const QTextTableCellFormat a = t->cellAt(0, 0).format().toTableCellFormat();
-    QCOMPARE(a.leftPadding(), 10.0); // the row's padding over the gap
-    QCOMPARE(a.rightPadding(), 5.0); // the gap
-    QCOMPARE(a.topPadding(), 2.0);   // the row's
-    const QTextTableCellFormat b = t->cellAt(0, 1).format().toTableCellFormat();
-    QCOMPARE(b.leftPadding(), 20.0); // \clpadt is the left padding, as Word reads it
-    QCOMPARE(b.rightPadding(), 3.0);
 }
 
 // The lengths of the dark runs along a row or a column of the picture.
@@ -406,26 +606,26 @@ static QList<int> darkRuns(const QImage& image, bool alongRow, int at)
 
 void TestDocumentBuilder::ruledGridDrawsEachLineOnce_data()
 {
-    QTest::addColumn<QByteArray>("border");
+    QTest::addColumn<int>("width"); // twips
     QTest::addColumn<int>("pixels");
-    QTest::newRow("hairline") << QByteArray("\\brdrs\\brdrw10") << 1;
-    QTest::newRow("two pixels") << QByteArray("\\brdrs\\brdrw30") << 2;
+    QTest::newRow("hairline") << 10 << 1;
+    QTest::newRow("two pixels") << 30 << 2;
 }
 
 // Every side of every cell ruled alike: Qt's faster table without collapsed
 // borders, and still one line between two cells, not one from each.
 void TestDocumentBuilder::ruledGridDrawsEachLineOnce()
 {
-    QFETCH(QByteArray, border);
-    QByteArray cell;
-    for (const char* side : {"t", "l", "b", "r"})
-        cell += "\\clbrdr" + QByteArray(side) + border;
-    const QByteArray row = "\\trowd" + cell + "\\cellx1500" + cell + "\\cellx3000" +
-                           "\\pard\\intbl\\cell\\cell\\row";
-    const QByteArray rtf = "{\\rtf1 " + row + row + "}";
+    QFETCH(int, width);
+    Model m;
+    const Border line = border(BorderStyle::Single, width);
+    auto gridRow = [&] {
+        return row({{ruled(cellTo(1500), line), {}}, {ruled(cellTo(3000), line), {}}});
+    };
+    m.add({m.table({gridRow(), gridRow()})});
     QTextDocument text;
     text.setTextWidth(400);
-    buildDocument(readDoc(rtf.toStdString()), text);
+    buildDocument(m.doc, text);
     QTextTable* t = firstTable(text);
     QVERIFY(t);
     QVERIFY(!t->format().borderCollapse());
@@ -445,115 +645,93 @@ void TestDocumentBuilder::ruledGridDrawsEachLineOnce()
     QCOMPARE(darkRuns(image, false, firstColumn), lines);
 }
 
-// Neighbouring paragraphs with the same borders share one box, a one-cell
-// table set in by their indents that draws the borders.
-void TestDocumentBuilder::paragraphBorders()
-{
-    const auto doc = readDoc("{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}before\\par"
-                             "\\pard\\li720\\fi360\\brdrl\\brdrs\\brdrw30\\brdrcf1 q1\\par q2\\par"
-                             "\\pard\\brdrb\\brdrs\\cbpat1 other\\par\\pard after\\par}");
-    QTextDocument text;
-    buildDocument(doc, text);
-    QList<QTextTable*> boxes;
-    for (QTextFrame* f : text.rootFrame()->childFrames())
-        if (auto* t = qobject_cast<QTextTable*>(f))
-            boxes.append(t);
-    QCOMPARE(boxes.size(), 2);
-    QTextTable* quote = boxes[0];
-    QCOMPARE(quote->rows(), 1);
-    QCOMPARE(quote->columns(), 1);
-    QCOMPARE(quote->format().leftMargin(), 48.0);
-    const QTextTableCellFormat cell = quote->cellAt(0, 0).format().toTableCellFormat();
-    QCOMPARE(cell.leftBorder(), 2.0);
-    QCOMPARE(cell.leftBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
-    QCOMPARE(cell.leftBorderBrush().color(), QColor(0, 0, 255));
-    QCOMPARE(cell.topBorderStyle(), QTextFrameFormat::BorderStyle_None);
-    QCOMPARE(cellText(quote, 0, 0), QStringLiteral("q1\u2029q2"));
-    // Inside the box the indent is the box's; the first-line indent stays.
-    const QTextBlock q1 = quote->cellAt(0, 0).firstCursorPosition().block();
-    QCOMPARE(q1.blockFormat().leftMargin(), 0.0);
-    QCOMPARE(q1.blockFormat().textIndent(), 24.0);
-    const QTextTableCellFormat other = boxes[1]->cellAt(0, 0).format().toTableCellFormat();
-    QCOMPARE(other.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
-    QCOMPARE(other.background().color(), QColor(0, 0, 255));
-    QCOMPARE(text.firstBlock().text(), QStringLiteral("before"));
-    QCOMPARE(text.lastBlock().text(), QStringLiteral("after"));
-}
-
-void TestDocumentBuilder::nestedTable()
-{
-    const auto doc = readDoc("{\\rtf1\\trowd\\cellx5000\\pard\\intbl outer\\par"
-                             "\\pard\\intbl\\itap2 in1\\nestcell in2\\nestcell"
-                             "{\\*\\nesttableprops\\trowd\\cellx2000\\cellx4000\\nestrow}"
-                             "\\pard\\intbl\\itap1 tail\\cell\\trowd\\cellx5000\\row}");
-    QTextDocument text;
-    buildDocument(doc, text);
-    QTextTable* outer = firstTable(text);
-    QVERIFY(outer);
-    QCOMPARE(outer->rows(), 1);
-    QCOMPARE(outer->columns(), 1);
-    QTextTable* inner = nullptr;
-    for (QTextFrame* f : outer->childFrames())
-        inner = qobject_cast<QTextTable*>(f);
-    QVERIFY(inner);
-    QCOMPARE(inner->columns(), 2);
-    QCOMPARE(cellText(inner, 0, 1), QStringLiteral("in2"));
-    QVERIFY(cellText(outer, 0, 0).startsWith(QStringLiteral("outer")));
-    QVERIFY(cellText(outer, 0, 0).endsWith(QStringLiteral("tail")));
-}
-
-void TestDocumentBuilder::linksAndFootnotes()
-{
-    const auto doc = readDoc(
-        "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"https://example.org/\"}"
-        "{\\fldrslt here}} now{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} note}\\par}");
-    QTextDocument text;
-    buildDocument(doc, text);
-    const QTextCharFormat link = formatAt(text, "here");
-    QVERIFY(link.isAnchor());
-    QCOMPARE(link.anchorHref(), QStringLiteral("https://example.org/"));
-    QCOMPARE(link.toolTip(), QStringLiteral("https://example.org/"));
-    QVERIFY(link.fontUnderline());
-    QVERIFY(!formatAt(text, "now").isAnchor());
-    // Footnotes come last, under a rule.
-    QCOMPARE(text.blockCount(), 3);
-    QVERIFY(text.findBlockByNumber(1).blockFormat().hasProperty(
-        QTextFormat::BlockTrailingHorizontalRulerWidth));
-    QCOMPARE(text.lastBlock().text(), QStringLiteral("1 note"));
-}
-
 void TestDocumentBuilder::listMarkerEndsAtTheIndent_data()
 {
-    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<int>("left");    // twips
+    QTest::addColumn<int>("first");   // twips
+    QTest::addColumn<int>("stop");    // an explicit tab stop, 0 for none
     QTest::addColumn<qreal>("textX"); // where the item's text starts, pixels from the margin
-    QTest::newRow("Word list item")
-        << QByteArray("{\\rtf1{\\listtext 1.\\tab}\\pard\\fi-360\\li720\\ls1 Text\\par}") << 48.0;
-    QTest::newRow("WordPad list item")
-        << QByteArray(
-               "{\\rtf1\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt}\\fi-200\\li1440 Text\\par}")
-        << 96.0;
-    QTest::newRow("an explicit stop before the indent wins")
-        << QByteArray("{\\rtf1\\pard\\fi-720\\li1440\\tx1080 a\\tab Text\\par}") << 72.0;
+    QTest::newRow("Word list item") << "1." << 720 << -360 << 0 << 48.0;
+    QTest::newRow("WordPad list item") << "\u00b7" << 1440 << -200 << 0 << 96.0;
+    QTest::newRow("an explicit stop before the indent wins") << "a" << 1440 << -720 << 1080 << 72.0;
     QTest::newRow("stops count from the margin, not the indent")
-        << QByteArray("{\\rtf1\\pard\\li720\\tx2160 a\\tab Text\\par}") << 144.0;
+        << "a" << 720 << 0 << 2160 << 144.0;
 }
 
 // Laid out for real: the tab after the marker ends where the text is meant to
 // begin.
 void TestDocumentBuilder::listMarkerEndsAtTheIndent()
 {
-    QFETCH(QByteArray, rtf);
+    QFETCH(QString, marker);
+    QFETCH(int, left);
+    QFETCH(int, first);
+    QFETCH(int, stop);
     QFETCH(qreal, textX);
+    Model m;
+    ParaFormat f;
+    f.leftIndent = left;
+    f.firstIndent = first;
+    if (stop > 0)
+        f.tabs.push_back({stop, TabKind::Left});
+    m.add({m.paragraph({{marker.toStdString() + "\tText"}}, f)});
     QTextDocument text;
     text.setDocumentMargin(0);
     text.setTextWidth(570);
-    buildDocument(readDoc(std::string_view(rtf.constData(), std::size_t(rtf.size()))), text);
+    buildDocument(m.doc, text);
     const QTextBlock block = text.firstBlock();
     const int at = int(block.text().indexOf(QStringLiteral("Text")));
     QVERIFY(at > 0);
     text.documentLayout()->documentSize();
     const QTextLine line = block.layout()->lineForTextPosition(at);
     QCOMPARE(line.cursorToX(at), textX);
+}
+
+void TestDocumentBuilder::drawnAsTheViewDraws_data()
+{
+    QTest::addColumn<MakeModel>("model");
+    QTest::addColumn<int>("width");
+    const auto lines = [](int count) {
+        return MakeModel([=] {
+            Model m;
+            for (int i = 0; i < count; ++i)
+                m.add({m.text("A line of text that is long enough to wrap in a narrow view, "
+                              "and then some more words to be sure of it.")});
+            return m.doc;
+        });
+    };
+    QTest::newRow("one line at the view's width") << lines(1) << 570;
+    QTest::newRow("forty lines at the view's width") << lines(40) << 570;
+    QTest::newRow("wrapped at the width asked for") << lines(3) << 200;
+}
+
+// As wide as asked and as tall as the text, its last line whole and nothing
+// but the margin below it.
+void TestDocumentBuilder::drawnAsTheViewDraws()
+{
+    QFETCH(MakeModel, model);
+    QFETCH(int, width);
+    const QImage image = drawDocumentImage(model(), width, QFont());
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.width(), width);
+    int firstInk = -1;
+    int lastInk = -1;
+    int rightInk = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                firstInk = firstInk < 0 ? y : firstInk;
+                lastInk = y;
+                rightInk = std::max(rightInk, x);
+            }
+        }
+    }
+    QVERIFY(firstInk >= 0);
+    // The document's margin is 4 pixels; below the last line's ink are its
+    // descent and that margin.
+    QVERIFY2(image.height() - 1 - lastInk > 4 && image.height() - 1 - lastInk < 16,
+             qPrintable(QStringLiteral("%1 rows below the ink").arg(image.height() - 1 - lastInk)));
+    QVERIFY(rightInk > width / 2 && rightInk < width);
 }
 
 QTEST_MAIN(TestDocumentBuilder)

@@ -1,3 +1,4 @@
+#include "../common/TestFiles.h"
 #include "core/rtf/Reader.h"
 #include "ui/TRichEdit.h"
 #include "ui/render/DocumentBuilder.h"
@@ -665,8 +666,9 @@ void TestPictures::widePicturesFitTheView()
 // A picture 600 pixels wide in a view that shrinks, then grows past it.
 void TestPictures::viewResizeFitsPicturesAgain()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("wide.GCF"));
+    testfiles::WorkFolder dir;
+    QVERIFY(dir.enter(false));
+    const QString path = dir.path() + QStringLiteral("/wide.GCF");
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("{\\rtf1 {\\pict\\pngblip\\picwgoal9000\\pichgoal3000 " +

@@ -5,6 +5,7 @@
 #include "StartScreenForms.h"
 #include "core/CenterOverMainForm.h"
 
+#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 
@@ -12,8 +13,12 @@ namespace {
 
 const QString FlagPath = QStringLiteral("db/00-00.QRPN");
 
-// Long enough for dozens of ticks of the 10 ms timer.
-constexpr int ManyTicksMs = 300;
+// Lets the running main-window timer tick `n` times, each a run of the check.
+bool waitForTicks(int n)
+{
+    QSignalSpy ticks(Form1->Timer1, &QTimer::timeout);
+    return QTest::qWaitFor([&] { return ticks.count() >= n; });
+}
 
 QPoint expectedStartScreenPosition()
 {
@@ -73,12 +78,16 @@ void TestStartScreen::shownByTheRunningTimer()
     QTRY_VERIFY_WITH_TIMEOUT(Form3->isVisible(), 2000);
     QVERIFY(!Form1->isEnabled());
     QVERIFY(!Form1->Timer1->isActive());
-    // Once shown, the flag file no longer matters for this run.
+    // The check stops once it has shown the start screen, so the flag file
+    // does not matter for the rest of the run.
     QVERIFY(StartScreenForms::writeFile(FlagPath, "5"));
     Form3->close();
-    QTest::qWait(ManyTicksMs);
     QVERIFY(Form3->isHidden());
     QVERIFY(Form1->isEnabled());
+    // The timer stays stopped: no tick runs the check again.
+    QCoreApplication::processEvents();
+    QVERIFY(!Form1->Timer1->isActive());
+    QVERIFY(Form3->isHidden());
 }
 
 void TestStartScreen::fiveKeepsItAway()
@@ -86,7 +95,7 @@ void TestStartScreen::fiveKeepsItAway()
     QVERIFY(m_forms.create());
     QVERIFY(StartScreenForms::writeFile(FlagPath, "5\r\n"));
     BoxWatcher boxes;
-    QTest::qWait(ManyTicksMs);
+    QVERIFY(waitForTicks(5));
     QVERIFY(Form3->isHidden());
     QVERIFY(Form1->isEnabled());
     QVERIFY(Form1->Timer1->isActive());
@@ -121,16 +130,20 @@ void TestStartScreen::persistingFailureReportedOnce()
     QVERIFY(m_forms.create());
     QVERIFY(StartScreenForms::writeFile(FlagPath, "abc"));
     BoxWatcher boxes;
-    // Open for dozens of ticks before it is answered.
-    boxes.holdPolls = ManyTicksMs / 5;
+    // Ticks while the box is open find it open and do not run the check.
+    boxes.whileOpen = [] {
+        for (int i = 0; i < 5; ++i)
+            Form1->Timer1Timer();
+    };
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 2000);
     QCOMPARE(boxes.mostOpenAtOnce, 1);
     QCOMPARE(boxes.boxes.first().title, QStringLiteral("Zavudiv uvozuv"));
     QCOMPARE(boxes.boxes.first().text, QStringLiteral("Invalid numeric input."));
     QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
 
-    // Closed now; the same failure persists but is not reported again.
-    QTest::qWait(ManyTicksMs);
+    // Once the box is answered, the same failure persists but is not
+    // reported again.
+    QVERIFY(waitForTicks(5));
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.mostOpenAtOnce, 1);
     QVERIFY(Form3->isHidden());
@@ -138,21 +151,22 @@ void TestStartScreen::persistingFailureReportedOnce()
     QVERIFY(Form1->Timer1->isActive());
 
     QVERIFY(StartScreenForms::writeFile(FlagPath, "5"));
-    QTest::qWait(ManyTicksMs);
+    QVERIFY(waitForTicks(2));
     QVERIFY(StartScreenForms::writeFile(FlagPath, "$"));
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 2, 2000);
     QCOMPARE(boxes.boxes.last().text, QStringLiteral("Invalid numeric input."));
-
-    QTest::qWait(ManyTicksMs);
 
     // Repaired while that box is still open: the check is not entered under
     // the box, so the start screen waits until the box is closed.
     bool shownUnderTheBox = true;
     QVERIFY(StartScreenForms::writeFile(FlagPath, "5"));
-    QTest::qWait(ManyTicksMs);
+    QVERIFY(waitForTicks(2));
+    boxes.whileOpen = [&] {
+        StartScreenForms::writeFile(FlagPath, "6");
+        Form1->Timer1Timer();
+        shownUnderTheBox = Form3->isVisible();
+    };
     QVERIFY(StartScreenForms::writeFile(FlagPath, "x"));
-    QTimer::singleShot(ManyTicksMs / 3, [] { StartScreenForms::writeFile(FlagPath, "6"); });
-    QTimer::singleShot(ManyTicksMs * 2 / 3, [&] { shownUnderTheBox = Form3->isVisible(); });
     QTRY_VERIFY_WITH_TIMEOUT(Form3->isVisible(), 3000);
     QCOMPARE(boxes.boxes.size(), 3);
     QVERIFY(!shownUnderTheBox);
@@ -164,7 +178,7 @@ void TestStartScreen::noDataFolder()
     QVERIFY(m_forms.create(false));
     BoxWatcher boxes;
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 2000);
-    QTest::qWait(ManyTicksMs);
+    QVERIFY(waitForTicks(5));
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.first().text, QStringLiteral("Invalid filename."));
     QVERIFY(!QDir(QStringLiteral("db")).exists());

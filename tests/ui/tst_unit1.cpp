@@ -1,4 +1,6 @@
+#include "../common/TestFiles.h"
 #include "BoxWatcher.h"
+#include "ListClicks.h"
 #include "TApplication.h"
 #include "TListBox.h"
 #include "TRichEdit.h"
@@ -11,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -78,16 +79,12 @@ private slots:
 private:
     void selectRow(int row);
 
-    QTemporaryDir m_dir;
-    QString m_oldCwd;
+    testfiles::WorkFolder m_folder;
 };
 
 void TestUnit1::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    m_oldCwd = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    QDir().mkdir(QStringLiteral("db"));
+    QVERIFY(m_folder.enter());
     // Keeps the start screen away for the whole run.
     writeFile(QStringLiteral("db/00-00.QRPN"), "5");
     createForm(Form1);
@@ -103,7 +100,7 @@ void TestUnit1::initTestCase()
 
 void TestUnit1::init()
 {
-    QDir::setCurrent(m_dir.path());
+    QDir::setCurrent(m_folder.path());
     writeFile(fileOfRow(0), "first line\nsecond line\r\nthird\rfourth");
     writeFile(fileOfRow(1), "{\\rtf1\\ansi\\ansicpg1251 {\\b \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}\\par}");
     QFile::remove(fileOfRow(2));
@@ -114,15 +111,12 @@ void TestUnit1::cleanupTestCase()
     delete Form1;
     delete Form2;
     delete Form3;
-    QDir::setCurrent(m_oldCwd);
+    m_folder.leave();
 }
 
 void TestUnit1::selectRow(int row)
 {
-    TListBox* list = Form1->ListBox1;
-    list->scrollToItem(list->item(row));
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    clickRow(Form1->ListBox1, row);
 }
 
 void TestUnit1::startUpState()
@@ -143,6 +137,13 @@ void TestUnit1::startUpState()
         QCOMPARE(Form1->ListBox1->item(row)->text(),
                  QString::fromUtf8(core::entryForRow(row)->ItemText.data(),
                                    static_cast<qsizetype>(core::entryForRow(row)->ItemText.size())));
+    // Rows of 14 pixels, the design's item height with its font, one below
+    // the other.
+    for (const int row : {0, 1, 53})
+        QCOMPARE(Form1->ListBox1->visualItemRect(Form1->ListBox1->item(row)).height(), 14);
+    QCOMPARE(Form1->ListBox1->visualItemRect(Form1->ListBox1->item(1)).top() -
+                 Form1->ListBox1->visualItemRect(Form1->ListBox1->item(0)).top(),
+             14);
     QCOMPARE(Form1->ListBox1->itemIndex(), -1);
     // Focus alone selects nothing.
     Form1->ListBox1->setFocus();
@@ -217,6 +218,7 @@ void TestUnit1::missingFileAfterAGuide()
     QCOMPARE(b.title, QStringLiteral("Error"));
     QCOMPARE(b.icon, QMessageBox::Critical);
     QCOMPARE(b.buttons, 1);
+    QVERIFY(b.answered); // Esc presses OK
     QCOMPARE(b.text, QString::fromUtf8("База данных не обнаружена \ndb\\00-30.GCF\n"
                                        "Скачайте новую версию программы"));
     QCOMPARE(Form1->windowTitle(), captionOfRow(0));
@@ -235,10 +237,9 @@ void TestUnit1::missingFileOrFolder_data()
 void TestUnit1::missingFileOrFolder()
 {
     QFETCH(QString, what);
-    QTemporaryDir other;
-    QDir::setCurrent(other.path());
+    testfiles::WorkFolder other;
+    QVERIFY(other.enter(what != "nodb"));
     if (what != "nodb") {
-        QDir().mkdir(QStringLiteral("db"));
         if (what == "folder")
             QDir().mkdir(fileOfRow(0));
         else
@@ -284,6 +285,7 @@ void TestUnit1::notText()
     QCOMPARE(boxes.boxes.first().title, QStringLiteral("Zavudiv uvozuv"));
     QCOMPARE(boxes.boxes.first().text, QStringLiteral("Failed to Load Stream."));
     QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
+    QVERIFY(boxes.boxes.first().answered); // so does Enter
     // The caption was set before the load.
     QCOMPARE(Form1->windowTitle(), captionOfRow(2));
 }

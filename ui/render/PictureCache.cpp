@@ -207,6 +207,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
     QString key;
     // The preferred picture first, then the one that stands in for it.
     const Picture* candidates[2] = {&preferred, nullptr};
+    int drawnIndex = pictureIndex;
     if (preferred.fallback >= 0 && static_cast<std::size_t>(preferred.fallback) < pictures.size() &&
         preferred.fallback != pictureIndex)
         candidates[1] = &pictures[static_cast<std::size_t>(preferred.fallback)];
@@ -228,6 +229,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
         const QSize device = devicePixels(want);
         const Decoded& d = decodedFor(*p, dk, whole ? insideOf(device, padding) : device);
         if (!d.image.isNull()) {
+            drawnIndex = p == &preferred ? pictureIndex : preferred.fallback;
             image = whole ? d.image : cropped(d.image, *p);
             if (padding.any())
                 image = padded(image, padding, device);
@@ -256,6 +258,7 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
     format.setHeight(size.height());
     format.setProperty(PictureWidthProperty, full.width());
     format.setProperty(PictureHeightProperty, full.height());
+    format.setProperty(PictureIndexProperty, drawnIndex);
     return format;
 }
 

@@ -15,6 +15,9 @@ class QTextDocument;
 // view whose width changes can fit its pictures again.
 inline constexpr int PictureWidthProperty = QTextFormat::UserProperty + 0x70;
 inline constexpr int PictureHeightProperty = QTextFormat::UserProperty + 0x71;
+// And the index of the picture drawn (the one asked for, or the one that
+// stands in for it), so that a view can draw it again at another size.
+inline constexpr int PictureIndexProperty = QTextFormat::UserProperty + 0x72;
 
 // Fits the document's pictures to `maxWidth` pixels again, each at its shown
 // size or narrower, keeping the aspect; returns whether any changed. A

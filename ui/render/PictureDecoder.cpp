@@ -112,16 +112,22 @@ bool PictureDecoder::takePixels(QSize size)
     if (!size.isValid() || size.isEmpty())
         return false;
     const qint64 pixels = qint64{size.width()} * size.height();
-    if (pixels > MaxPicturePixels || m_pixels + pixels > MaxDocumentPixels)
+    if (pixels > MaxPicturePixels)
         return false;
+    if (m_pixels + pixels > MaxDocumentPixels) {
+        m_budgetSpent = true;
+        return false;
+    }
     m_pixels += pixels;
     return true;
 }
 
 QImage PictureDecoder::decode(const Picture& picture, QSize shown)
 {
-    if (m_tried >= MaxDocumentPictures)
+    if (m_tried >= MaxDocumentPictures) {
+        m_budgetSpent = true;
         return {};
+    }
     ++m_tried;
     const qint64 before = m_pixels;
     QImage image = decodeCounted(picture, shown);

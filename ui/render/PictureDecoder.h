@@ -43,6 +43,9 @@ public:
 
     qint64 pixelsDecoded() const { return m_pixels; }
     int picturesTried() const { return m_tried; }
+    // A picture was refused because the document's pictures or pixels ran
+    // out, not for anything of its own.
+    bool budgetSpent() const { return m_budgetSpent; }
 
 private:
     bool takePixels(QSize size);
@@ -50,4 +53,5 @@ private:
 
     qint64 m_pixels = 0;
     int m_tried = 0;
+    bool m_budgetSpent = false;
 };

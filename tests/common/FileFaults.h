@@ -1,73 +1,14 @@
 #pragma once
 
-// Shared by the flag-file and marker-file tests: a working folder of their own
-// and system calls that fail on demand.
+// System calls of the file wrapper that fail on demand, so that every "raises
+// an I/O error" branch can be made to run.
 
 #include "core/TextFile.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
-
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 
 namespace testfiles {
-
-inline QByteArray contentOf(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-inline bool writeContent(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-// A fresh temporary working folder holding an empty "db", one per test
-// function, so no test sees another's files.
-class WorkFolder
-{
-public:
-    bool enter()
-    {
-        m_startFolder = QDir::currentPath();
-        m_dir = std::make_unique<QTemporaryDir>();
-        return m_dir->isValid() && QDir::setCurrent(m_dir->path()) &&
-               QDir().mkdir(QStringLiteral("db"));
-    }
-    void leave()
-    {
-        // A test may have taken away the write permission; the folder must
-        // still be removable.
-        QFile::setPermissions(m_dir->filePath(QStringLiteral("db")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
-        QDir::setCurrent(m_startFolder);
-        m_dir.reset();
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_startFolder;
-};
-
-// Open descriptors of this process: a file the code under test forgets to
-// close shows here.
-inline int openDescriptors()
-{
-    return static_cast<int>(
-        QDir(QStringLiteral("/proc/self/fd"))
-            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
-            .size());
-}
 
 // Makes the n-th use of one system call fail with an error number, or, for
 // `RemoveThenOpen`, delete the file just before the n-th opening, as another
@@ -75,7 +16,14 @@ inline int openDescriptors()
 class InjectedFailure
 {
 public:
-    enum Call { Open, Read, Write, Close, RemoveThenOpen };
+    enum Call
+    {
+        Open,
+        Read,
+        Write,
+        Close,
+        RemoveThenOpen
+    };
 
     InjectedFailure(Call call, int err, int nth = 1)
     {

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Clicks each heavy or hostile guide of make-hostile.py in the program's
+# windows under Xvfb, one fresh process per file, and last the 100 MB plain
+# text followed by the 250 MB one in the same process (the same row clicked
+# again after its file grew). Figures and how to read them: bench/README.md.
+#
+#   bench/run-hostile.sh [WORKDIR] [FILE-NAME...]
+#
+# WORKDIR (default build/hostile) receives the files; BENCH_WATCH (default
+# 120) is how many seconds a click is watched before it counts as never laid
+# out.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+work="${1:-build/hostile}"
+shift || true
+names=("$@")
+[ ${#names[@]} -gt 0 ] || names=(pars-10m.rtf guide-200m.rtf text-100m.txt text-100m-1line.txt
+    fonts-1m.rtf pictures-100k.rtf table-47k.rtf)
+
+cmake --preset release >/dev/null
+cmake --build --preset release --target bench_hostile >/dev/null
+bench=$PWD/build/release/bin/bench_hostile
+python3 bench/make-hostile.py "$work" "${names[@]}" text-100m.txt text-250m.txt >/dev/null
+
+display=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb; rm -f "$display"' EXIT
+for _ in $(seq 100); do [ -s "$display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$display")"
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+
+watch=${BENCH_WATCH:-120}
+first=1
+for name in "${names[@]}"; do
+    "$bench" --watch "$watch" "$work/$name" | tail -n +$first
+    first=2
+done
+"$bench" --watch "$watch" "$work/text-100m.txt" "$work/text-250m.txt" | tail -n +2
