@@ -172,6 +172,9 @@ void FindAllWindow::startReading()
     // The index is touched only by the worker until it has finished.
     core::GuideIndex* index = m_index.get();
     m_worker = QThread::create([index] { index->refresh(); });
+    // Owned by the window as well, so a thread whose deletion is still queued
+    // when the event loop ends goes with the window.
+    m_worker->setParent(this);
     connect(m_worker, &QThread::finished, this, [this] {
         m_worker->deleteLater();
         m_worker = nullptr;
