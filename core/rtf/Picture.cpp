@@ -70,14 +70,14 @@ const PictureWordInfo* lookupPictureWord(std::string_view name)
 
 // Picture data is mostly hex digits, megabytes of them: one table look-up a
 // byte. -1 marks a byte that is no digit.
-constexpr std::array<std::int8_t, 256> HexDigits = [] {
-    std::array<std::int8_t, 256> t{};
+constexpr std::array<std::int16_t, 256> HexDigits = [] {
+    std::array<std::int16_t, 256> t{};
     t.fill(-1);
     for (int i = 0; i < 10; ++i)
-        t[static_cast<std::size_t>('0' + i)] = static_cast<std::int8_t>(i);
+        t[static_cast<std::size_t>('0' + i)] = static_cast<std::int16_t>(i);
     for (int i = 0; i < 6; ++i) {
-        t[static_cast<std::size_t>('a' + i)] = static_cast<std::int8_t>(10 + i);
-        t[static_cast<std::size_t>('A' + i)] = static_cast<std::int8_t>(10 + i);
+        t[static_cast<std::size_t>('a' + i)] = static_cast<std::int16_t>(10 + i);
+        t[static_cast<std::size_t>('A' + i)] = static_cast<std::int16_t>(10 + i);
     }
     return t;
 }();

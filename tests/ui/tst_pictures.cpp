@@ -34,7 +34,7 @@ std::string fixture(const QString& name)
 
 // RTF holds a metafile without the 22-byte placeable header that files on
 // disk begin with.
-std::string withoutPlaceableHeader(std::string wmf)
+std::string withoutPlaceableHeader(const std::string& wmf)
 {
     return wmf.substr(0, 4) == "\xD7\xCD\xC6\x9A" ? wmf.substr(22) : wmf;
 }

@@ -181,7 +181,7 @@ QString DocumentPictures::resourceFor(const QImage& image, QSize size, const QSt
     const QString sized = sizedKey(key, size);
     if (const auto it = m_resources.constFind(sized); it != m_resources.constEnd())
         return *it;
-    const QString name = QStringLiteral("picture:%1").arg(m_nextResource++);
+    QString name = QStringLiteral("picture:%1").arg(m_nextResource++);
     // Scaled once here, smoothly, so that the view draws it pixel for pixel.
     const QSize device = devicePixels(size);
     QImage shown = image.size() == device
