@@ -36,6 +36,12 @@ using namespace core::rtf;
 // square of the column count.
 constexpr std::size_t MaxGridColumns = 256;
 
+// A table of the document's top level goes to Qt in tables of about this
+// many rows, one under the other: Qt's layout of a table grows faster than
+// its rows, and lays each out in one go, which for a table of tens of
+// thousands of rows is seconds without a break.
+constexpr int RowsPerPart = 100;
+
 // Where a cell of the document lands in Qt's grid.
 struct PlacedCell
 {
@@ -233,7 +239,17 @@ public:
         for (;;) {
             const std::vector<Block>& list = m_inNotes ? m_doc.footnotes : m_doc.body;
             if (m_next < list.size()) {
-                m_next = block(list, m_next, cursor, m_first);
+                if (list[m_next].kind != BlockKind::Table) {
+                    m_next = block(list, m_next, cursor, m_first);
+                } else {
+                    // A long table goes in a part at a time, each a step's work.
+                    if (!m_table)
+                        m_table = startTable(m_doc.tables[list[m_next].index]);
+                    if (!m_table || tablePart(*m_table, RowsPerPart, cursor, m_first)) {
+                        m_table.reset();
+                        ++m_next;
+                    }
+                }
                 if (std::chrono::steady_clock::now() >= deadline)
                     return false;
                 continue;
@@ -431,13 +447,40 @@ private:
         }
     }
 
+    // A table built a part at a time: its grid and format, where the next
+    // part begins, and how far down each row's merged cells reach.
+    struct TableInProgress
+    {
+        Grid grid;
+        QTextTableFormat format;
+        bool ruled = false;
+        qreal seam = 0;         // how far a part after the first moves up onto the one before
+        std::vector<int> reach; // per row: the row after the last any cell begun by then covers
+        int nextRow = 0;
+        std::size_t nextCell = 0;
+        std::size_t nextOverflow = 0;
+    };
+
     void table(const Table& t, QTextCursor& cursor, bool& first)
     {
+        std::optional<TableInProgress> tip = startTable(t);
+        if (!tip)
+            return;
+        // Tables in cells are laid out with the cell, whole.
+        const int rows = m_tableDepth == 0 ? RowsPerPart : tip->grid.rows;
+        while (!tablePart(*tip, rows, cursor, first)) {
+        }
+    }
+
+    std::optional<TableInProgress> startTable(const Table& t)
+    {
         if (t.rows.empty())
-            return;
-        Grid grid = GridBuilder(t).build();
+            return std::nullopt;
+        TableInProgress tip;
+        tip.grid = GridBuilder(t).build();
+        Grid& grid = tip.grid;
         if (grid.cells.empty())
-            return;
+            return std::nullopt;
         const RowFormat& head = t.rows.front().format;
         // Qt lays out a table with collapsed borders, the only kind whose
         // cells draw borders of their own, a third slower than one without.
@@ -450,12 +493,15 @@ private:
             !ruled && std::any_of(grid.cells.begin(), grid.cells.end(), [](const PlacedCell& p) {
                 return p.format && hasBorders(*p.format);
             });
-        QTextTableFormat format = borderlessTable(cellBorders);
+        QTextTableFormat& format = tip.format;
+        format = borderlessTable(cellBorders);
         if (ruled) {
             format.setBorder(ruled->width);
             format.setBorderStyle(ruled->style);
             format.setBorderBrush(ruled->color);
             format.setCellSpacing(-ruled->width);
+            tip.ruled = true;
+            tip.seam = ruled->width;
         }
         switch (head.alignment) {
         case Alignment::Center:
@@ -493,37 +539,74 @@ private:
                 format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
             }
         }
-        QTextTable* table = cursor.insertTable(grid.rows, grid.columns, format);
-        ++m_tableDepth;
         // Sorted by the cell they join, the overflow is taken in one pass: a
         // row with thousands of cells too many must not cost a pass for each.
         std::stable_sort(grid.overflow.begin(), grid.overflow.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::size_t nextOverflow = 0;
-        for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+        tip.reach.assign(static_cast<std::size_t>(grid.rows), 0);
+        for (const PlacedCell& p : grid.cells) {
+            int& r = tip.reach[static_cast<std::size_t>(p.row)];
+            r = std::max(r, p.row + p.rowSpan);
+        }
+        for (std::size_t r = 1; r < tip.reach.size(); ++r)
+            tip.reach[r] = std::max(tip.reach[r], tip.reach[r - 1]);
+        return tip;
+    }
+
+    // Builds the next rows of the table as a Qt table of its own: at least
+    // `rows` of them, or more up to the first row that no merged cell spans
+    // across. Qt lays a table out whole, and finds each cell by a search over
+    // all of the table's: parts keep each layout step short. A ruled part
+    // moves up onto the one before by the rule's width, so their rules meet
+    // as one line. True once the table is done.
+    bool tablePart(TableInProgress& tip, int rows, QTextCursor& cursor, bool& first)
+    {
+        const Grid& grid = tip.grid;
+        const int from = tip.nextRow;
+        int to = static_cast<int>(std::min<std::int64_t>(grid.rows, std::int64_t{from} + rows));
+        while (to < grid.rows && tip.reach[static_cast<std::size_t>(to - 1)] > to)
+            ++to;
+        QTextTableFormat format = tip.format;
+        if (from > 0)
+            format.setTopMargin(-tip.seam);
+        QTextTable* table = cursor.insertTable(to - from, grid.columns, format);
+        ++m_tableDepth;
+        std::size_t end = tip.nextCell;
+        while (end < grid.cells.size() && grid.cells[end].row < to)
+            ++end;
+        for (std::size_t i = tip.nextCell; i < end; ++i) {
             const PlacedCell& p = grid.cells[i];
-            QTextCursor inside = table->cellAt(p.row, p.column).firstCursorPosition();
+            QTextCursor inside = table->cellAt(p.row - from, p.column).firstCursorPosition();
             bool cellFirst = true;
             blocks(p.cell->blocks, inside, cellFirst);
-            for (; nextOverflow < grid.overflow.size() &&
-                   grid.overflow[nextOverflow].first == static_cast<int>(i);
-                 ++nextOverflow)
-                blocks(grid.overflow[nextOverflow].second->blocks, inside, cellFirst);
+            for (; tip.nextOverflow < grid.overflow.size() &&
+                   grid.overflow[tip.nextOverflow].first == static_cast<int>(i);
+                 ++tip.nextOverflow)
+                blocks(grid.overflow[tip.nextOverflow].second->blocks, inside, cellFirst);
         }
         // A cell keeps its format, spans included, on the mark that begins its
         // first block, which that block's character format would overwrite:
         // so the text goes in first, then the merges, then the cell formats.
-        for (const PlacedCell& p : grid.cells)
+        for (std::size_t i = tip.nextCell; i < end; ++i) {
+            const PlacedCell& p = grid.cells[i];
             if (p.rowSpan > 1 || p.columnSpan > 1)
-                table->mergeCells(p.row, p.column, p.rowSpan, p.columnSpan);
-        for (const PlacedCell& p : grid.cells)
-            table->cellAt(p.row, p.column)
-                .setFormat(m_formats.cellFormat(p.format, *p.rowFormat, !ruled));
+                table->mergeCells(p.row - from, p.column, p.rowSpan, p.columnSpan);
+        }
+        for (std::size_t i = tip.nextCell; i < end; ++i) {
+            const PlacedCell& p = grid.cells[i];
+            table->cellAt(p.row - from, p.column)
+                .setFormat(m_formats.cellFormat(p.format, *p.rowFormat, !tip.ruled));
+        }
         --m_tableDepth;
         cursor.setPosition(table->lastPosition() + 1);
         first = true;
+        tip.nextRow = to;
+        tip.nextCell = end;
+        if (to < grid.rows)
+            return false;
         if (!grid.overflow.empty())
             notice(core::DocumentCut::TableColumns, cursor, first);
+        return true;
     }
 
     std::optional<DrawnLine> gridLine(const Grid& grid) const
@@ -560,6 +643,7 @@ private:
     // Where buildUntil goes on: the next top-level block, of the body or of
     // the notes, and whether the cursor's block is still empty.
     std::size_t m_next = 0;
+    std::optional<TableInProgress> m_table;
     bool m_inNotes = false;
     bool m_first = true;
 };
