@@ -11,6 +11,7 @@
 //
 // Times are medians over the repeats; the reader's best run is shown too. The memory run is one process per
 // file, so each starts from the same idle size.
+#include "ProcessMemory.h"
 #include "TRichEdit.h"
 #include "core/rtf/Reader.h"
 
@@ -55,23 +56,8 @@ std::string readWhole(const char* path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A line of /proc/self/status in kB, such as VmRSS or VmHWM.
-long statusKb(const char* field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(field);
-    while (std::getline(in, line))
-        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
-            return std::stol(line.substr(n + 1));
-    return -1;
-}
-
-// Forgets the peak so far, so VmHWM from here on is the load's own peak.
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+using bench::resetPeak;
+using bench::statusKb;
 
 // The view as the main window holds it, its text 570 px wide.
 struct View

@@ -128,8 +128,9 @@ FlagCheckOutcome checkFlagFile(const std::string& path)
     FlagTokenScanner scanner;
     for (;;) {
         const std::string piece = file.readSome(ReadPiece);
-        // A short piece of a regular file is its end: the check runs a
-        // hundred times a second, so it spares the read that finds nothing.
+        // A short piece of a regular file is its end: the check runs on
+        // every tick of the main window's timer, so it spares the read that
+        // finds nothing.
         if (scanner.feed(piece) || piece.size() < ReadPiece)
             break;
     }

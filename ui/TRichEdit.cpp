@@ -4,6 +4,7 @@
 #include "core/GuideLoader.h"
 #include "core/rtf/Reader.h"
 #include "ui/render/DocumentBuilder.h"
+#include "ui/render/PictureCache.h"
 #include "ui/render/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -130,13 +131,13 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
             [this] { runHandler([this] { continueLoading(); }); });
     // Search highlights follow the part of the guide in view.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!m_matches.empty())
+        if (!m_matches.empty() && !m_scrollingToMatch)
             showMatchesNearView();
     });
 }
 
-// Pictures wider than the text were fitted to the width the view had when
-// the guide was loaded; a view that changes width fits them again.
+// Pictures wider than the text are fitted to the width the view has when the
+// guide is loaded; a view that changes width fits them again.
 void TRichEdit::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
@@ -205,13 +206,21 @@ void TRichEdit::loadFromFile(const std::string& path)
     setDocument(doc);
     if (ownedHere)
         delete old;
+    keepPictureSources({});
     m_stepBudget = FirstStepBudget;
-    if (done) {
-        stopLoading();
-        emit loadFinished();
-    } else {
+    if (done)
+        finishLoading();
+    else
         m_loadTimer->start();
-    }
+}
+
+void TRichEdit::finishLoading()
+{
+    // The zoom draws the pictures again from their data.
+    if (m_loading->isRtf)
+        keepPictureSources(std::move(m_loading->rtf.pictures));
+    stopLoading();
+    emit loadFinished();
 }
 
 bool TRichEdit::loadStep(QTextDocument& doc, Clock::duration budget)
@@ -228,8 +237,7 @@ void TRichEdit::continueLoading()
     const Clock::time_point start = Clock::now();
     const bool done = loadStep(*document(), m_stepBudget);
     if (done) {
-        stopLoading();
-        emit loadFinished();
+        finishLoading();
         return;
     }
     // The layout of what went in grows with it: the next step's build gets

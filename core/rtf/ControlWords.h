@@ -59,7 +59,11 @@ enum class Word : std::uint16_t
     CharacterStyle,
     OtherStyle,
     FootnoteMark,
-    // Characters; the words from here to LastFormatting also count in styles
+    SectionDefault,    // \sectd: the section's properties reset, its break a new page
+    SectionBreakNone,  // \sbknone: the section follows the one before it on the same page
+    SectionBreakShown, // \sbkpage, \sbkcol, \sbkeven, \sbkodd: it starts a new page or column
+    ShapeInHeader,     // \shpfhdrN: the shape belongs to a header or footer
+                       // Characters; the words from here to LastFormatting also count in styles
     ParagraphStyle,
     Bold,
     Italic,

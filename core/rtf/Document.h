@@ -254,7 +254,10 @@ enum class SymbolFont : std::uint8_t
 {
     None,
     Symbol,
-    Wingdings
+    Wingdings,
+    Wingdings2,
+    Wingdings3,
+    Webdings
 };
 
 struct Font

@@ -39,6 +39,7 @@ struct GroupState
     int unicodeSkip = 1;       // \ucN: fallback characters after each \uN
     PictureUse pictureUse = PictureUse::Inline;
     bool inShapeGroup = false;
+    bool listMarker = false; // in \listtext or \pntext: the marker the writer drew
     CharFormat chars;
     ParaFormat para;
 };

@@ -73,6 +73,7 @@ public:
     ReadStatus run();
 
 private:
+    void noteParagraphLimit();
     GroupState& state() { return m_stack.back(); }
 
     bool skipDestination(ReadStatus& status);
@@ -90,7 +91,7 @@ private:
     int paragraphDepth();
     Paragraph takeParagraph();
     void endParagraph();
-    void breakHere();
+    void breakHere(bool section);
     void beginFootnote();
     void endFootnote();
     void finishDocument();
@@ -109,9 +110,21 @@ private:
     ParaFormatInterner m_paras;
     bool m_ignorable = false; // "\*" seen: an unknown destination after it is skipped
     bool m_breakBefore = false;
+    // A section ended: the next paragraph shows a break unless the section it
+    // starts follows on the same page (\sbknone, which AbiWord writes in every
+    // file and Word for a continuous section break).
+    bool m_sectionEnded = false;
+    bool m_sectionContinuous = false;
 
-    // Footnotes interrupt the paragraph that refers to them.
-    std::vector<std::pair<Paragraph, bool>> m_interrupted;
+    // Footnotes interrupt the paragraph that refers to them, and the breaks
+    // that wait for it.
+    struct Interrupted
+    {
+        Paragraph paragraph;
+        bool breakBefore;
+        bool sectionEnded;
+    };
+    std::vector<Interrupted> m_interrupted;
     int m_footnoteCount = 0;
 
     bool m_fontOpen = false;
@@ -201,8 +214,23 @@ ReadStatus Reader::run()
         }
         break;
     }
+    if (m_doc.paragraphs.size() >= MaxParagraphs)
+        noteParagraphLimit();
     finishDocument();
     return status;
+}
+
+// The read stopped at the paragraph limit. Unless only the closing of groups
+// was left, the document is cut there, and the model says so.
+void Reader::noteParagraphLimit()
+{
+    Token t = m_tokens.next();
+    while (t.kind == TokenKind::GroupEnd)
+        t = m_tokens.next();
+    if (t.kind == TokenKind::End)
+        return;
+    m_doc.cutAtParagraphLimit = true;
+    m_doc.cutOffset = t.offset;
 }
 
 // Reads past a destination nobody shows, counting groups instead of keeping a
@@ -496,6 +524,17 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         m_tabKind = TabKind::Left;
         m_tabLeader = TabLeader::None;
         break;
+    case Word::SectionDefault:
+    case Word::SectionBreakShown:
+        m_sectionContinuous = false;
+        break;
+    case Word::SectionBreakNone:
+        m_sectionContinuous = true;
+        break;
+    case Word::ShapeInHeader:
+        if (!hasParameter || p != 0)
+            m_shapes.belongsToHeader(s);
+        break;
     case Word::RowDefaults:
         m_tables.startRow(std::max(1, paragraphDepth()));
         break;
@@ -533,7 +572,7 @@ void Reader::actionWord(Word word)
         break;
     case Word::Page:
     case Word::Section:
-        breakHere();
+        breakHere(word == Word::Section);
         break;
     case Word::Cell:
         m_assembler.endCell(1, takeParagraph());
@@ -681,8 +720,10 @@ Paragraph Reader::takeParagraph()
 {
     Paragraph p = m_text.takeParagraph();
     p.format = m_paras.intern(state().para);
-    p.breakBefore = m_breakBefore || state().para.pageBreakBefore;
+    p.breakBefore =
+        m_breakBefore || (m_sectionEnded && !m_sectionContinuous) || state().para.pageBreakBefore;
     m_breakBefore = false;
+    m_sectionEnded = false;
     m_shapes.endParagraph();
     return p;
 }
@@ -694,21 +735,26 @@ void Reader::endParagraph()
 }
 
 // A page or section break: in a continuous view it becomes a visible break
-// before whatever follows, so a paragraph it interrupts ends here.
-void Reader::breakHere()
+// before whatever follows, so a paragraph it interrupts ends here. A section
+// break shows only when the section after it starts a new page or column:
+// that is a property of the section, which its words after "\sect" give (or
+// those of the section before, which it inherits), so it is settled when the
+// next paragraph ends.
+void Reader::breakHere(bool section)
 {
     m_text.flushBytes();
     if (!m_text.paragraph().text.empty())
         endParagraph();
-    m_breakBefore = true;
+    (section ? m_sectionEnded : m_breakBefore) = true;
 }
 
 void Reader::beginFootnote()
 {
     m_text.flushBytes();
-    m_interrupted.emplace_back(std::move(m_text.paragraph()), m_breakBefore);
+    m_interrupted.push_back({std::move(m_text.paragraph()), m_breakBefore, m_sectionEnded});
     m_text.paragraph() = Paragraph{};
     m_breakBefore = false;
+    m_sectionEnded = false;
     m_text.formatChanged();
     state().endsFootnote = true;
     ++m_footnoteCount;
@@ -722,8 +768,9 @@ void Reader::endFootnote()
         endParagraph();
     m_assembler.endFootnote();
     if (!m_interrupted.empty()) {
-        m_text.paragraph() = std::move(m_interrupted.back().first);
-        m_breakBefore = m_interrupted.back().second;
+        m_text.paragraph() = std::move(m_interrupted.back().paragraph);
+        m_breakBefore = m_interrupted.back().breakBefore;
+        m_sectionEnded = m_interrupted.back().sectionEnded;
         m_interrupted.pop_back();
     }
     m_text.formatChanged();

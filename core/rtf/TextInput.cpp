@@ -125,10 +125,7 @@ void TextInput::decodeWaitingBytes()
     if (isSymbolFont(font)) {
         for (const char c : m_pendingBytes) {
             const char32_t cp = symbolToUnicode(font->symbol, static_cast<unsigned char>(c));
-            if (cp)
-                core::appendUtf8(m_scratch, cp);
-            else
-                decoderFor(1252).decode(std::string_view(&c, 1), m_scratch);
+            core::appendUtf8(m_scratch, cp ? cp : unknownSymbol());
         }
     } else {
         decoderFor(codePageOf(font)).decode(m_pendingBytes, m_scratch);
@@ -220,19 +217,18 @@ void TextInput::addUnicode(std::int32_t value)
         return;
     }
     auto cp = static_cast<char32_t>(v);
-    // Some writers (LibreOffice in list markers) put symbol-font codes in a
-    // text font; then the glyph is looked for in Wingdings, then in Symbol,
-    // since no text font draws them.
+    // Symbol fonts written as Unicode land at U+F020..U+F0FF. Some writers
+    // (LibreOffice in list markers) put those codes in a text font; then the
+    // glyph is one that lists use, or Symbol's, since no text font draws them.
     if (cp >= FirstSymbolPrivate && cp <= LastSymbolPrivate) {
         const Font* font = currentFont();
         const auto byte = static_cast<unsigned char>(cp & 0xFF);
-        char32_t mapped = 0;
-        if (isSymbolFont(font))
-            mapped = symbolToUnicode(font->symbol, byte);
-        else if (!(mapped = symbolToUnicode(SymbolFont::Wingdings, byte)))
-            mapped = symbolToUnicode(SymbolFont::Symbol, byte);
-        if (mapped)
+        if (isSymbolFont(font)) {
+            const char32_t mapped = symbolToUnicode(font->symbol, byte);
+            cp = mapped ? mapped : unknownSymbol();
+        } else if (const char32_t mapped = privateUseSymbol(byte)) {
             cp = mapped;
+        }
     }
     if (cp >= 0xD800 && cp <= 0xDBFF) {
         flushLoneSurrogate();
@@ -304,6 +300,62 @@ Paragraph TextInput::takeParagraph()
         p.markFormat = formatIndex(group().chars);
     m_formatDirty = true;
     return p;
+}
+
+// A glyph of a symbol font with no Unicode counterpart: a bullet in a list
+// marker, where any bullet serves, and the replacement character elsewhere.
+char32_t TextInput::unknownSymbol() const
+{
+    return group().listMarker ? U'\u2022' : U'\uFFFD';
+}
+
+const Font* TextInput::fontNumbered(int number) const
+{
+    if (number == NoIndex)
+        number = m_doc.defaultFont;
+    const auto it = m_fontIndex.find(number);
+    return it == m_fontIndex.end() ? nullptr : &m_doc.fonts[it->second];
+}
+
+void TextInput::prependText(Paragraph& p, std::string_view utf8, const CharFormat& chars)
+{
+    if (utf8.empty())
+        return;
+    const auto size = static_cast<std::uint32_t>(utf8.size());
+    p.text.insert(0, utf8);
+    for (Run& r : p.runs) {
+        r.begin += size;
+        r.end += size;
+    }
+    const std::uint32_t format = formatIndex(chars);
+    if (!p.runs.empty() && p.runs.front().format == format)
+        p.runs.front().begin = 0;
+    else
+        p.runs.insert(p.runs.begin(), Run{0, size, format});
+    p.markFormat = NoFormat;
+}
+
+CharFormat TextInput::formatAtStart(const Paragraph& p) const
+{
+    if (!p.runs.empty())
+        return m_doc.charFormats[p.runs.front().format];
+    if (p.markFormat != NoFormat)
+        return m_doc.charFormats[p.markFormat];
+    return group().chars;
+}
+
+void TextInput::truncate(std::size_t size)
+{
+    flushBytes();
+    Paragraph& p = m_paragraph;
+    if (size >= p.text.size())
+        return;
+    p.text.resize(size);
+    while (!p.runs.empty() && p.runs.back().begin >= size)
+        p.runs.pop_back();
+    if (!p.runs.empty())
+        p.runs.back().end = static_cast<std::uint32_t>(size);
+    m_formatDirty = true;
 }
 
 const Font* TextInput::currentFont()

@@ -83,8 +83,18 @@ public:
     // finish, with the format of its mark when it holds no text.
     Paragraph takeParagraph();
 
-    // Fonts: the one the current text is in, and those the font table adds.
+    // Text put in front of a finished paragraph in the format `chars`: a list
+    // marker the reader makes, a footnote's number.
+    void prependText(Paragraph& p, std::string_view utf8, const CharFormat& chars);
+    // The character format a finished paragraph starts in.
+    CharFormat formatAtStart(const Paragraph& p) const;
+    // Drops the text of the paragraph being read from byte `size` on.
+    void truncate(std::size_t size);
+
+    // Fonts: the one the current text is in, one by its number, and those
+    // the font table adds.
     const Font* currentFont();
+    const Font* fontNumbered(int number) const;
     void storeFont(const Font& font);
     int codePageOf(const Font* font) const
     {
@@ -97,6 +107,7 @@ private:
     bool skipStandInSlow(Token& t);
     const SingleByteTable* directTable();
     void decodeWaitingBytes();
+    char32_t unknownSymbol() const;
     void takeUnicodeRun();
     void addUnicode(std::int32_t value);
     void flushLoneSurrogate();

@@ -137,6 +137,13 @@ void TestUnit1::startUpState()
         QCOMPARE(Form1->ListBox1->item(row)->text(),
                  QString::fromUtf8(core::entryForRow(row)->ItemText.data(),
                                    static_cast<qsizetype>(core::entryForRow(row)->ItemText.size())));
+    // Rows of 14 pixels, the design's item height with its font, one below
+    // the other.
+    for (const int row : {0, 1, 53})
+        QCOMPARE(Form1->ListBox1->visualItemRect(Form1->ListBox1->item(row)).height(), 14);
+    QCOMPARE(Form1->ListBox1->visualItemRect(Form1->ListBox1->item(1)).top() -
+                 Form1->ListBox1->visualItemRect(Form1->ListBox1->item(0)).top(),
+             14);
     QCOMPARE(Form1->ListBox1->itemIndex(), -1);
     // Focus alone selects nothing.
     Form1->ListBox1->setFocus();
