@@ -136,7 +136,9 @@ QList<QTextOption::Tab> tabStops(const ParaFormat& f)
 
 } // namespace
 
-FormatMapping::FormatMapping(const Document& doc) : m_doc(doc) {}
+FormatMapping::FormatMapping(const Document& doc) : m_doc(doc)
+{
+}
 
 QTextTableCellFormat FormatMapping::cellFormat(const CellFormat* cell, const RowFormat& row,
                                                bool withBorders) const
