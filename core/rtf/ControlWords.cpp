@@ -95,6 +95,7 @@ constexpr std::array Words = std::to_array<WordInfo>({
     {"colortbl", K::Destination, W::ColorTable},
     {"comment", K::Destination, W::Skipped},
     {"company", K::Destination, W::Skipped},
+    {"contextualspace", K::Property, W::ContextualSpace},
     {"cpg", K::Property, W::FontCodePage},
     {"creatim", K::Destination, W::Skipped},
     {"cs", K::Property, W::CharacterStyle},

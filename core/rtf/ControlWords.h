@@ -112,6 +112,7 @@ enum class Word : std::uint16_t
     LineSpacing,
     LineMultiple,
     PageBreakBefore,
+    ContextualSpace,
     OutlineLevel,
     ListOverride,
     ListLevel,

@@ -143,6 +143,10 @@ struct ParaFormat
     Twips lineSpacing = 0;
     bool lineMultiple = false;
     bool pageBreakBefore = false; // \pagebb: shown as a break before the paragraph
+    // \contextualspace: no space before or after it next to a paragraph of
+    // the same style, as in Word's lists.
+    bool contextualSpace = false;
+    int style = NoIndex; // \sN: the paragraph style, NoIndex for the normal one
     int outlineLevel = NoIndex;   // 0 for a top heading
     int list = NoIndex;           // \lsN, or 0 for an old-style \pn list item
     int listLevel = 0;

@@ -476,6 +476,7 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         break;
     case Word::ParagraphStyle:
         applyStyle(p, false);
+        s.para.style = p;
         break;
     case Word::CharacterStyle:
         applyStyle(p, true);

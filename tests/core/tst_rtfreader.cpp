@@ -54,6 +54,7 @@ private slots:
     void formatWords();
     void fontClassification_data();
     void fontClassification();
+    void paragraphStyles();
 };
 
 void TestRtfReader::model_data()
@@ -678,6 +679,28 @@ void TestRtfReader::fontClassification()
     QCOMPARE(QString::fromStdString(doc.fonts[0].panose), panose);
     QVERIFY(!doc.fonts[0].name.empty());
     QVERIFY(doc.fonts[0].name.find("panose") == std::string::npos);
+}
+
+// Each paragraph knows its style, and Word's "no space between paragraphs of
+// the same style", given in the style or on the paragraph.
+void TestRtfReader::paragraphStyles()
+{
+    Document doc;
+    QVERIFY(readRtf(view("{\\rtf1{\\stylesheet{\\s15\\li720\\sa200\\contextualspace List "
+                         "Paragraph;}}\\pard\\s15 a\\par\\pard\\s15\\contextualspace0 b\\par"
+                         "\\pard\\contextualspace c\\par\\pard d\\par}"),
+                    doc)
+                .ok());
+    QCOMPARE(doc.paragraphs.size(), std::size_t{4});
+    const auto format = [&](std::size_t i) { return doc.paraFormats[doc.paragraphs[i].format]; };
+    QCOMPARE(format(0).style, 15);
+    QVERIFY(format(0).contextualSpace);
+    QCOMPARE(format(0).leftIndent, 720);
+    QCOMPARE(format(1).style, 15);
+    QVERIFY(!format(1).contextualSpace);
+    QCOMPARE(format(2).style, core::rtf::NoIndex);
+    QVERIFY(format(2).contextualSpace);
+    QVERIFY(!format(3).contextualSpace);
 }
 
 QTEST_APPLESS_MAIN(TestRtfReader)
