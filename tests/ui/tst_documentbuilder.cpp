@@ -277,6 +277,32 @@ void TestDocumentBuilder::formats_data()
                "  \"next\" FontPointSize=12",
            };
 
+    // Word's "no space between paragraphs of the same style": only the
+    // space before the first item and after the last is left.
+    QTest::newRow("list items of one style") << MakeModel([] {
+        Model m;
+        ParaFormat item;
+        item.style = 15;
+        item.contextualSpace = true;
+        item.spaceBefore = 120;
+        item.spaceAfter = 200;
+        ParaFormat other = item;
+        other.style = 16;
+        m.add({m.paragraph({{"one"}}, item), m.paragraph({{"two"}}, item),
+               m.paragraph({{"three"}}, item), m.paragraph({{"other"}}, other)});
+        return m.doc;
+    }) << 0
+                                             << QStringList{
+                                                    "block BlockTopMargin=8",
+                                                    "  \"one\" FontPointSize=12",
+                                                    "block",
+                                                    "  \"two\" FontPointSize=12",
+                                                    "block BlockBottomMargin=13",
+                                                    "  \"three\" FontPointSize=12",
+                                                    "block BlockTopMargin=8 BlockBottomMargin=13",
+                                                    "  \"other\" FontPointSize=12",
+                                                };
+
     QTest::newRow("table")
         << MakeModel([] {
                Model m;
