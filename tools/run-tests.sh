@@ -16,8 +16,8 @@ export GUIDE_JOBS="$jobs"
 
 bash tools/check-format.sh
 
-# g++ builds the dev preset, clang-14 the sanitizer one.
-cmake --preset dev
+# g++ builds the dev preset, clang-14 (named by the preset) the sanitizer one.
+CXX=g++ cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"

@@ -172,6 +172,9 @@ void FindAllWindow::startReading()
     // The index is touched only by the worker until it has finished.
     core::GuideIndex* index = m_index.get();
     m_worker = QThread::create([index] { index->refresh(); });
+    // Owned by the window as well, so a thread whose deletion is still queued
+    // when the event loop ends goes with the window.
+    m_worker->setParent(this);
     connect(m_worker, &QThread::finished, this, [this] {
         m_worker->deleteLater();
         m_worker = nullptr;
@@ -208,8 +211,9 @@ void FindAllWindow::showResults()
     }
     if (m_results->count() > 0)
         m_results->setCurrentRow(0);
-    m_status->setText(hits.empty() ? QStringLiteral("Not found")
-                                   : QStringLiteral("%1 guides").arg(hits.size()));
+    m_status->setText(hits.empty()       ? QStringLiteral("Not found")
+                      : hits.size() == 1 ? QStringLiteral("1 guide")
+                                         : QStringLiteral("%1 guides").arg(hits.size()));
 }
 
 void FindAllWindow::choose(int resultRow)

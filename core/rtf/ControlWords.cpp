@@ -1,5 +1,6 @@
 #include "core/rtf/ControlWords.h"
 
+#include "core/rtf/Document.h"
 #include "core/rtf/Tokenizer.h"
 
 #include <algorithm>
@@ -94,6 +95,7 @@ constexpr std::array Words = std::to_array<WordInfo>({
     {"colortbl", K::Destination, W::ColorTable},
     {"comment", K::Destination, W::Skipped},
     {"company", K::Destination, W::Skipped},
+    {"contextualspace", K::Property, W::ContextualSpace},
     {"cpg", K::Property, W::FontCodePage},
     {"creatim", K::Destination, W::Skipped},
     {"cs", K::Property, W::CharacterStyle},
@@ -114,21 +116,29 @@ constexpr std::array Words = std::to_array<WordInfo>({
     {"f", K::Property, W::Font},
     {"factoidname", K::Destination, W::Skipped},
     {"falt", K::Destination, W::Skipped},
+    {"fbidi", K::Property, W::FontFamilyName, char32_t(FontFamily::Bidi)},
     {"fchars", K::Destination, W::Skipped},
     {"fcharset", K::Property, W::FontCharset},
+    {"fdecor", K::Property, W::FontFamilyName, char32_t(FontFamily::Decor)},
     {"fi", K::Property, W::FirstIndent},
     {"field", K::Destination, W::Field},
     {"filetbl", K::Destination, W::Skipped},
     {"fldinst", K::Destination, W::FieldInstruction},
     {"fldrslt", K::Destination, W::FieldResult},
+    {"fmodern", K::Property, W::FontFamilyName, char32_t(FontFamily::Modern)},
     {"fname", K::Destination, W::Skipped},
+    {"fnil", K::Property, W::FontFamilyName, char32_t(FontFamily::Nil)},
     {"fonttbl", K::Destination, W::FontTable},
     {"footer", K::Destination, W::Skipped},
     {"footerf", K::Destination, W::Skipped},
     {"footerl", K::Destination, W::Skipped},
     {"footerr", K::Destination, W::Skipped},
     {"footnote", K::Destination, W::Footnote},
+    {"froman", K::Property, W::FontFamilyName, char32_t(FontFamily::Roman)},
     {"fs", K::Property, W::FontSize},
+    {"fscript", K::Property, W::FontFamilyName, char32_t(FontFamily::Script)},
+    {"fswiss", K::Property, W::FontFamilyName, char32_t(FontFamily::Swiss)},
+    {"ftech", K::Property, W::FontFamilyName, char32_t(FontFamily::Tech)},
     {"ftncn", K::Destination, W::Skipped},
     {"ftnsep", K::Destination, W::Skipped},
     {"ftnsepc", K::Destination, W::Skipped},
@@ -178,7 +188,7 @@ constexpr std::array Words = std::to_array<WordInfo>({
     {"outlinelevel", K::Property, W::OutlineLevel},
     {"page", K::Action, W::Page},
     {"pagebb", K::Property, W::PageBreakBefore},
-    {"panose", K::Destination, W::Skipped},
+    {"panose", K::Destination, W::FontPanose},
     {"par", K::Action, W::Par},
     {"pard", K::Action, W::ParagraphDefault},
     {"passwordhash", K::Destination, W::Skipped},

@@ -39,8 +39,9 @@ enum class Word : std::uint16_t
     OldListProperties,
     UnicodePair,
     UnicodeText,
-    Skipped, // read past whole: info, headers, footers, pictures, modern blobs...
-             // Document
+    FontPanose, // \panose: a font's classification, in the font table
+    Skipped,    // read past whole: info, headers, footers, pictures, modern blobs...
+                // Document
     Ansi,
     Mac,
     Pc,
@@ -49,6 +50,7 @@ enum class Word : std::uint16_t
     DefaultFont,
     DefaultTab,
     FontCharset,
+    FontFamilyName, // \froman, \fswiss...: the family in the entry's `character`
     FontCodePage,
     Red,
     Green,
@@ -110,6 +112,7 @@ enum class Word : std::uint16_t
     LineSpacing,
     LineMultiple,
     PageBreakBefore,
+    ContextualSpace,
     OutlineLevel,
     ListOverride,
     ListLevel,

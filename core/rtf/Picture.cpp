@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace core::rtf {
 namespace {
@@ -38,26 +39,16 @@ struct PictureWordInfo
 
 // Sorted by name (checked below), searched by halving.
 constexpr std::array PictureWords = std::to_array<PictureWordInfo>({
-    {"dibitmap", PictureWord::Dib},
-    {"emfblip", PictureWord::Emf},
-    {"jpegblip", PictureWord::Jpeg},
-    {"macpict", PictureWord::OtherKind},
-    {"piccropb", PictureWord::CropBottom},
-    {"piccropl", PictureWord::CropLeft},
-    {"piccropr", PictureWord::CropRight},
-    {"piccropt", PictureWord::CropTop},
-    {"pich", PictureWord::Height},
-    {"pichgoal", PictureWord::GoalHeight},
-    {"picscalex", PictureWord::ScaleX},
-    {"picscaley", PictureWord::ScaleY},
-    {"picw", PictureWord::Width},
-    {"picwgoal", PictureWord::GoalWidth},
-    {"pmmetafile", PictureWord::OtherKind},
-    {"pngblip", PictureWord::Png},
-    {"wbitmap", PictureWord::Bitmap},
-    {"wbmbitspixel", PictureWord::BitsPerPixel},
-    {"wbmplanes", PictureWord::Planes},
-    {"wbmwidthbytes", PictureWord::WidthBytes},
+    {"dibitmap", PictureWord::Dib},         {"emfblip", PictureWord::Emf},
+    {"jpegblip", PictureWord::Jpeg},        {"macpict", PictureWord::OtherKind},
+    {"piccropb", PictureWord::CropBottom},  {"piccropl", PictureWord::CropLeft},
+    {"piccropr", PictureWord::CropRight},   {"piccropt", PictureWord::CropTop},
+    {"pich", PictureWord::Height},          {"pichgoal", PictureWord::GoalHeight},
+    {"picscalex", PictureWord::ScaleX},     {"picscaley", PictureWord::ScaleY},
+    {"picw", PictureWord::Width},           {"picwgoal", PictureWord::GoalWidth},
+    {"pmmetafile", PictureWord::OtherKind}, {"pngblip", PictureWord::Png},
+    {"wbitmap", PictureWord::Bitmap},       {"wbmbitspixel", PictureWord::BitsPerPixel},
+    {"wbmplanes", PictureWord::Planes},     {"wbmwidthbytes", PictureWord::WidthBytes},
     {"wmetafile", PictureWord::Metafile},
 });
 
@@ -69,9 +60,9 @@ static_assert(std::is_sorted(PictureWords.begin(), PictureWords.end(),
 
 const PictureWordInfo* lookupPictureWord(std::string_view name)
 {
-    const auto it = std::lower_bound(
-        PictureWords.begin(), PictureWords.end(), name,
-        [](const PictureWordInfo& w, std::string_view n) { return w.name < n; });
+    const auto it =
+        std::lower_bound(PictureWords.begin(), PictureWords.end(), name,
+                         [](const PictureWordInfo& w, std::string_view n) { return w.name < n; });
     if (it == PictureWords.end() || it->name != name)
         return nullptr;
     return &*it;
@@ -79,28 +70,27 @@ const PictureWordInfo* lookupPictureWord(std::string_view name)
 
 // Picture data is mostly hex digits, megabytes of them: one table look-up a
 // byte. -1 marks a byte that is no digit.
-constexpr std::array<std::int8_t, 256> HexDigits = [] {
-    std::array<std::int8_t, 256> t{};
+constexpr std::array<std::int16_t, 256> HexDigits = [] {
+    std::array<std::int16_t, 256> t{};
     t.fill(-1);
     for (int i = 0; i < 10; ++i)
-        t[static_cast<std::size_t>('0' + i)] = static_cast<std::int8_t>(i);
+        t[static_cast<std::size_t>('0' + i)] = static_cast<std::int16_t>(i);
     for (int i = 0; i < 6; ++i) {
-        t[static_cast<std::size_t>('a' + i)] = static_cast<std::int8_t>(10 + i);
-        t[static_cast<std::size_t>('A' + i)] = static_cast<std::int8_t>(10 + i);
+        t[static_cast<std::size_t>('a' + i)] = static_cast<std::int16_t>(10 + i);
+        t[static_cast<std::size_t>('A' + i)] = static_cast<std::int16_t>(10 + i);
     }
     return t;
 }();
 
 // The picture's own size in twips. Bitmaps give it in pixels, taken at 96 per
-// inch (15 twips each); everything else in hundredths of a millimetre
-// (1440 twips are 2540 of those), truncated toward zero.
+// inch; everything else in hundredths of a millimetre, truncated toward zero.
 std::int64_t ownTwips(const Picture& p, std::int32_t size)
 {
     if (size <= 0)
         return 0;
     if (p.kind == PictureKind::Dib || p.kind == PictureKind::Bitmap)
-        return std::int64_t{size} * 15;
-    return std::int64_t{size} * 1440 / 2540;
+        return std::int64_t{size} * TwipsPerPixel;
+    return std::int64_t{size} * TwipsPerInch / HimetricPerInch;
 }
 
 std::int32_t shownSide(std::int64_t base, std::int32_t cropA, std::int32_t cropB,
@@ -130,10 +120,36 @@ PictureSize shownSize(const Picture& p)
             shownSide(height, p.cropTop, p.cropBottom, p.scaleY)};
 }
 
+namespace {
+
+// The shares of one side's total that its two negative crops add, from the
+// side's own length: the total is the length less both crops (a negative one
+// adds), the picture's part the length less the positive ones.
+std::pair<double, double> padShares(std::int64_t base, std::int32_t cropA, std::int32_t cropB)
+{
+    const std::int64_t total = base - cropA - cropB;
+    const std::int64_t picture = base - std::max(cropA, 0) - std::max(cropB, 0);
+    if (base <= 0 || total <= 0 || picture <= 0)
+        return {0, 0};
+    return {double(std::max(-std::int64_t{cropA}, std::int64_t{0})) / double(total),
+            double(std::max(-std::int64_t{cropB}, std::int64_t{0})) / double(total)};
+}
+
+} // namespace
+
+PicturePadding paddingOf(const Picture& p)
+{
+    const std::int64_t width = p.goalWidth > 0 ? p.goalWidth : ownTwips(p, p.width);
+    const std::int64_t height = p.goalHeight > 0 ? p.goalHeight : ownTwips(p, p.height);
+    const auto [left, right] = padShares(width, p.cropLeft, p.cropRight);
+    const auto [top, bottom] = padShares(height, p.cropTop, p.cropBottom);
+    return {left, top, right, bottom};
+}
+
 std::string describePicture(const Picture& p)
 {
-    static constexpr std::array<std::string_view, 7> KindNames = {
-        "unknown", "png", "jpeg", "dib", "wbitmap", "wmf", "emf"};
+    static constexpr std::array<std::string_view, 7> KindNames = {"unknown", "png", "jpeg", "dib",
+                                                                  "wbitmap", "wmf", "emf"};
     std::string out(KindNames[static_cast<std::size_t>(p.kind)]);
     const auto field = [&out](const char* name, std::int32_t value, std::int32_t unset) {
         if (value != unset)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,9 +22,9 @@ enum class PictureKind : std::uint8_t
     Emf       // \emfblip
 };
 
-// The shown size is at most this wide or high: 22 inches, the widest page Word
-// allows. It bounds what a hostile size asks of the layout.
-inline constexpr std::int32_t MaxPictureTwips = 31680;
+// The shown size is at most this wide or high: the widest page Word allows.
+// It bounds what a hostile size asks of the layout.
+inline constexpr std::int32_t MaxPictureTwips = MaxPageTwips;
 
 struct Picture
 {
@@ -46,9 +48,9 @@ struct Picture
     std::int32_t cropBottom = 0;
 
     // \wbitmapN's pixels are described apart from them.
-    std::int32_t bitmapWidthBytes = 0; // \wbmwidthbytesN
+    std::int32_t bitmapWidthBytes = 0;   // \wbmwidthbytesN
     std::int32_t bitmapBitsPerPixel = 1; // \wbmbitspixelN
-    std::int32_t bitmapPlanes = 1; // \wbmplanesN
+    std::int32_t bitmapPlanes = 1;       // \wbmplanesN
 
     std::string data;
 
@@ -69,6 +71,20 @@ struct PictureSize
 // [0, MaxPictureTwips]. A side that stays 0 is unknown: the decoded picture's
 // own size decides it.
 PictureSize shownSize(const Picture& picture);
+
+// The empty space that negative crops add around a picture, as shares of its
+// shown size on each side (0 to 1): the picture keeps its own proportions in
+// what is left. All 0 when no crop is negative or the size is unknown.
+struct PicturePadding
+{
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    bool any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+PicturePadding paddingOf(const Picture& picture);
 
 // One line for dumps: the kind, the sizes that differ from the defaults, the
 // shown size, the data's length and the stand-in.

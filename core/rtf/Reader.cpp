@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -73,6 +74,7 @@ public:
     ReadStatus run();
 
 private:
+    void noteParagraphLimit();
     GroupState& state() { return m_stack.back(); }
 
     bool skipDestination(ReadStatus& status);
@@ -213,8 +215,23 @@ ReadStatus Reader::run()
         }
         break;
     }
+    if (m_doc.paragraphs.size() >= MaxParagraphs)
+        noteParagraphLimit();
     finishDocument();
     return status;
+}
+
+// The read stopped at the paragraph limit. Unless only the closing of groups
+// was left, the document is cut there, and the model says so.
+void Reader::noteParagraphLimit()
+{
+    Token t = m_tokens.next();
+    while (t.kind == TokenKind::GroupEnd)
+        t = m_tokens.next();
+    if (t.kind == TokenKind::End)
+        return;
+    m_doc.cutAtParagraphLimit = true;
+    m_doc.cutOffset = t.offset;
 }
 
 // Reads past a destination nobody shows, counting groups instead of keeping a
@@ -318,6 +335,11 @@ void Reader::controlWord(const Token& t)
         m_text.addCodePoint(info->character);
         break;
     case WordKind::Property:
+        if (info->word == Word::FontFamilyName) {
+            if (state().destination == Destination::FontTable && m_fontOpen)
+                m_font.family = static_cast<FontFamily>(info->character);
+            break;
+        }
         propertyWord(info->word, t.hasParameter, t.parameter);
         break;
     case WordKind::Action:
@@ -337,6 +359,10 @@ void Reader::destinationWord(Word word)
         break;
     case Word::FontTable:
         s.destination = Destination::FontTable;
+        break;
+    case Word::FontPanose:
+        s.destination =
+            s.destination == Destination::FontTable ? Destination::FontPanose : Destination::Skip;
         break;
     case Word::ColorTable:
         s.destination = Destination::ColorTable;
@@ -450,6 +476,7 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         break;
     case Word::ParagraphStyle:
         applyStyle(p, false);
+        s.para.style = p;
         break;
     case Word::CharacterStyle:
         applyStyle(p, true);
@@ -652,6 +679,13 @@ void Reader::addText(std::string_view bytes)
                 m_fontNameBytes.push_back(c);
             }
         }
+        break;
+    case Destination::FontPanose:
+        // Ten bytes: anything longer is not a classification.
+        for (const char c : bytes)
+            if (m_fontOpen && std::isxdigit(static_cast<unsigned char>(c)) &&
+                m_font.panose.size() < 20)
+                m_font.panose.push_back(c);
         break;
     case Destination::ColorTable:
         for (const char c : bytes) {

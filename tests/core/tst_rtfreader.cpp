@@ -50,6 +50,11 @@ private slots:
     void wordProcessorFixture();
     void fieldInstruction_data();
     void fieldInstruction();
+    void formatWords_data();
+    void formatWords();
+    void fontClassification_data();
+    void fontClassification();
+    void paragraphStyles();
 };
 
 void TestRtfReader::model_data()
@@ -568,6 +573,134 @@ void TestRtfReader::fieldInstruction()
         args << QString::fromStdString(a);
     QCOMPARE(args.join(QLatin1Char('|')), arguments);
     QCOMPARE(QString::fromStdString(core::rtf::hyperlinkTarget(text)), target);
+}
+
+// Each word that sets one field of a character or paragraph format, on and
+// off, inside and past the limits its field holds.
+void TestRtfReader::formatWords_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("font sizes") << QByteArray(
+                                       "{\\rtf1{\\fs0 a}{\\fs-5 b}{\\fs99999 c}{\\fs3276 d}}")
+                                << "P\n  \"ab\"\n  \"cd\" fs3276\n";
+    QTest::newRow("toggles")
+        << QByteArray(
+               "{\\rtf1{\\b a}{\\b\\b0 b}{\\b1\\i\\strike\\caps\\scaps c}{\\b\\i\\i0\\plain d}}")
+        << "P\n  \"a\" b\n  \"b\"\n  \"c\" b i strike caps scaps\n  \"d\"\n";
+    QTest::newRow("underlines")
+        << QByteArray("{\\rtf1{\\ul a}{\\uldb b}{\\ulth c}{\\uld d}{\\uldash e}{\\uldashd "
+                      "f}{\\uldashdd g}{\\ulwave h}{\\ulw i}{\\ul\\ulnone j}{\\uldb0 k}}")
+        << "P\n  \"a\" ul\n  \"b\" uldb\n  \"c\" ulth\n  \"d\" uld\n  \"e\" uldash\n  \"f\" "
+           "uldashd\n  \"g\" uldashdd\n  \"h\" ulwave\n  \"i\" ulw\n  \"jk\"\n";
+    QTest::newRow("colour indexes")
+        << QByteArray("{\\rtf1{\\highlight0 a}{\\highlight3 b}{\\cb0 c}{\\chcbpat2 d}{\\chcfpat0 "
+                      "e}{\\cf0 f}{\\cf-4 g}}")
+        << "P\n  \"a\"\n  \"b\" highlight3\n  \"c\"\n  \"d\" cb2\n  \"e\"\n  \"f\" cf0\n  \"g\" "
+           "cf-4\n";
+    QTest::newRow("character shading")
+        << QByteArray("{\\rtf1{\\chshdng20000 a}{\\chshdng-5 b}{\\chshdng2500 c}}")
+        << "P\n  \"a\" chshdng10000\n  \"b\"\n  \"c\" chshdng2500\n";
+    QTest::newRow("spacing and kerning")
+        << QByteArray("{\\rtf1{\\expnd99999999 a}{\\expnd-99999999 b}{\\expndtw-99999999 "
+                      "c}{\\kerning-1 d}{\\kerning99999 e}}")
+        << "P\n  \"a\" expndtw31680\n  \"bc\" expndtw-31680\n  \"d\"\n  \"e\" kerning3276\n";
+    QTest::newRow("raised and lowered")
+        << QByteArray("{\\rtf1{\\up99999 a}{\\dn-5 b}{\\dn c}{\\up0 d}}")
+        << "P\n  \"a\" up3276\n  \"b\"\n  \"c\" up-6\n  \"d\"\n";
+    QTest::newRow("super and subscript")
+        << QByteArray(
+               "{\\rtf1{\\super a}{\\super0 b}{\\sub c}{\\sub\\nosupersub d}{\\super\\sub e}}")
+        << "P\n  \"a\" super\n  \"b\"\n  \"c\" sub\n  \"d\"\n  \"e\" sub\n";
+    QTest::newRow("alignment") << QByteArray(
+                                      "{\\rtf1\\qc a\\par\\qj b\\par\\qr\\ql c\\par\\qr d\\par}")
+                               << "P qc\n  \"a\"\nP qj\n  \"b\"\nP\n  \"c\"\nP qr\n  \"d\"\n";
+    QTest::newRow("paragraph lengths")
+        << QByteArray("{\\rtf1\\li-99999999\\ri99999999\\fi-5\\sb-99999999\\sa99999999\\sl-"
+                      "99999999\\slmult1 d\\par\\slmult0\\pagebb e\\par}")
+        << "P li-31680 ri31680 fi-5 sb-31680 sa31680 sl-31680 slmult\n  \"d\"\nP li-31680 ri31680 "
+           "fi-5 sb-31680 sa31680 sl-31680 pagebb break\n  \"e\"\n";
+    QTest::newRow("outline levels")
+        << QByteArray("{\\rtf1\\outlinelevel9 a\\par\\outlinelevel-1 b\\par\\outlinelevel8 "
+                      "c\\par\\outlinelevel0 d\\par}")
+        << "P\n  \"a\"\nP\n  \"b\"\nP outline8\n  \"c\"\nP outline0\n  \"d\"\n";
+    QTest::newRow("lists") << QByteArray("{\\rtf1\\ls0 a\\par\\ls5\\ilvl99 b\\par\\ilvl-3 c\\par}")
+                           << "P\n  \"a\"\nP ls5 ilvl8\n  \"b\"\nP ls5\n  \"c\"\n";
+    QTest::newRow("table depth")
+        << QByteArray(
+               "{\\rtf1\\intbl\\itap0 a\\par\\intbl\\itap-5 b\\par\\intbl\\itap99 c\\cell\\row}")
+        << "P\n  \"a\"\nP\n  \"b\"\nT\n  R\n    C\n      P\n        \"c\"\n";
+    QTest::newRow("paragraph shading")
+        << QByteArray(
+               "{\\rtf1\\cbpat0\\cfpat4\\shading20000 a\\par\\cbpat2\\cfpat0\\shading-1 b\\par}")
+        << "P shading10000\n  \"a\"\nP cbpat2\n  \"b\"\n";
+}
+
+void TestRtfReader::formatWords()
+{
+    model();
+}
+
+void TestRtfReader::fontClassification_data()
+{
+    QTest::addColumn<QByteArray>("entry"); // one font table entry
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("panose");
+    using F = core::rtf::FontFamily;
+    QTest::newRow("Word's Times New Roman")
+        << QByteArray("\\f0\\froman\\fcharset204\\fprq2{\\*\\panose 02020603050405020304}"
+                      "Times New Roman Cyr;")
+        << int(F::Roman) << "02020603050405020304";
+    QTest::newRow("family alone") << QByteArray("\\f0\\fswiss Arial CE;") << int(F::Swiss) << "";
+    QTest::newRow("modern") << QByteArray("\\f0\\fmodern Courier;") << int(F::Modern) << "";
+    QTest::newRow("script") << QByteArray("\\f0\\fscript Corsiva;") << int(F::Script) << "";
+    QTest::newRow("decor") << QByteArray("\\f0\\fdecor Old English;") << int(F::Decor) << "";
+    QTest::newRow("tech") << QByteArray("\\f0\\ftech Symbol;") << int(F::Tech) << "";
+    QTest::newRow("bidi") << QByteArray("\\f0\\fbidi Arial;") << int(F::Bidi) << "";
+    QTest::newRow("none said") << QByteArray("\\f0 Arial;") << int(F::Nil) << "";
+    // Ten bytes at most; what is not a hex digit is no part of it.
+    QTest::newRow("panose too long")
+        << QByteArray("\\f0\\fnil{\\*\\panose 020b 0604020202020204ffff}X;") << int(F::Nil)
+        << "020b0604020202020204";
+}
+
+// The font table's classification of each face, for fonts that are not
+// installed; the name still reads whole.
+void TestRtfReader::fontClassification()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(int, family);
+    QFETCH(QString, panose);
+    Document doc;
+    QVERIFY(readRtf(view("{\\rtf1{\\fonttbl{" + entry + "}}\\f0 x\\par}"), doc).ok());
+    QCOMPARE(doc.fonts.size(), std::size_t{1});
+    QCOMPARE(int(doc.fonts[0].family), family);
+    QCOMPARE(QString::fromStdString(doc.fonts[0].panose), panose);
+    QVERIFY(!doc.fonts[0].name.empty());
+    QVERIFY(doc.fonts[0].name.find("panose") == std::string::npos);
+}
+
+// Each paragraph knows its style, and Word's "no space between paragraphs of
+// the same style", given in the style or on the paragraph.
+void TestRtfReader::paragraphStyles()
+{
+    Document doc;
+    QVERIFY(readRtf(view("{\\rtf1{\\stylesheet{\\s15\\li720\\sa200\\contextualspace List "
+                         "Paragraph;}}\\pard\\s15 a\\par\\pard\\s15\\contextualspace0 b\\par"
+                         "\\pard\\contextualspace c\\par\\pard d\\par}"),
+                    doc)
+                .ok());
+    QCOMPARE(doc.paragraphs.size(), std::size_t{4});
+    const auto format = [&](std::size_t i) { return doc.paraFormats[doc.paragraphs[i].format]; };
+    QCOMPARE(format(0).style, 15);
+    QVERIFY(format(0).contextualSpace);
+    QCOMPARE(format(0).leftIndent, 720);
+    QCOMPARE(format(1).style, 15);
+    QVERIFY(!format(1).contextualSpace);
+    QCOMPARE(format(2).style, core::rtf::NoIndex);
+    QVERIFY(format(2).contextualSpace);
+    QVERIFY(!format(3).contextualSpace);
 }
 
 QTEST_APPLESS_MAIN(TestRtfReader)

@@ -1,12 +1,15 @@
 #include "../common/TestFiles.h"
 #include "core/rtf/Reader.h"
+#include "ui/TRichEdit.h"
 #include "ui/render/DocumentBuilder.h"
 #include "ui/render/Metafile.h"
+#include "ui/render/MetafilePlayer.h"
+#include "ui/render/PictureCache.h"
 #include "ui/render/PictureDecoder.h"
-#include "ui/TRichEdit.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -31,7 +34,7 @@ std::string fixture(const QString& name)
 
 // RTF holds a metafile without the 22-byte placeable header that files on
 // disk begin with.
-std::string withoutPlaceableHeader(std::string wmf)
+std::string withoutPlaceableHeader(const std::string& wmf)
 {
     return wmf.substr(0, 4) == "\xD7\xCD\xC6\x9A" ? wmf.substr(22) : wmf;
 }
@@ -88,7 +91,8 @@ QImage resourceOf(const QTextDocument& doc, const QTextImageFormat& f)
 // Colours are compared loosely: JPEG and smoothing move them a little.
 bool near(QRgb a, QColor b, int tolerance = 40)
 {
-    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+    return std::abs(qRed(a) - b.red()) <= tolerance &&
+           std::abs(qGreen(a) - b.green()) <= tolerance &&
            std::abs(qBlue(a) - b.blue()) <= tolerance;
 }
 
@@ -121,9 +125,9 @@ QByteArray be32(std::uint32_t v)
 // A PNG signature and a well-formed IHDR chunk claiming the given size.
 std::string pngHeader(std::uint32_t width, std::uint32_t height)
 {
-    const QByteArray body = "IHDR" + be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    const QByteArray png =
-        QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + body + be32(crc32(body));
+    const QByteArray body =
+        "IHDR" + be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + body + be32(crc32(body));
     return png.toStdString();
 }
 
@@ -136,6 +140,8 @@ class TestPictures : public QObject
 private slots:
     void decodesEachKind_data();
     void decodesEachKind();
+    void drawingsMatchTheirReference_data();
+    void drawingsMatchTheirReference();
     void metafileText_data();
     void metafileText();
     void wordProcessorDocument();
@@ -146,7 +152,11 @@ private slots:
     void hostileHeadersAreRefusedUnread();
     void damagedDataDoesNoHarm_data();
     void damagedDataDoesNoHarm();
+    void sizesBoundedByThePicture_data();
+    void sizesBoundedByThePicture();
     void cropShowsPartOfThePicture();
+    void negativeCropsPadTheirPicture_data();
+    void negativeCropsPadTheirPicture();
     void sameDataDecodedOnce();
     void widePicturesFitTheView();
     void viewResizeFitsPicturesAgain();
@@ -172,8 +182,8 @@ void TestPictures::decodesEachKind_data()
     QTest::newRow("dib") << PictureKind::Dib << "icon.dib" << QSize(48, 48) << QPoint(24, 35)
                          << QColor(0xa0, 0x20, 0x20);
     // 16 x 2: the first row white on its left half, the second all black.
-    QTest::newRow("wbitmap") << PictureKind::Bitmap << "wbitmap.bin" << QSize(16, 2)
-                             << QPoint(3, 0) << QColor(Qt::white);
+    QTest::newRow("wbitmap") << PictureKind::Bitmap << "wbitmap.bin" << QSize(16, 2) << QPoint(3, 0)
+                             << QColor(Qt::white);
     QTest::newRow("wbitmap black") << PictureKind::Bitmap << "wbitmap.bin" << QSize(16, 2)
                                    << QPoint(12, 0) << QColor(Qt::black);
     QTest::newRow("wmf") << PictureKind::Metafile << "drawing.wmf" << QSize(160, 120)
@@ -184,6 +194,10 @@ void TestPictures::decodesEachKind_data()
                          << QColor(0x30, 0x60, 0xc0);
     QTest::newRow("emf triangle") << PictureKind::Emf << "drawing.emf" << QSize(160, 120)
                                   << QPoint(48, 60) << QColor(0xc0, 0x20, 0x20);
+    // 70,000 pens in 65,535 slots: the blue one takes the slot freed for it,
+    // the last ones none, and the blue one draws the bar across the middle.
+    QTest::newRow("wmf 70,000 pens") << PictureKind::Metafile << "wmf-70000-pens.wmf"
+                                     << QSize(64, 48) << QPoint(32, 24) << QColor(0, 0, 0xc0);
 }
 
 void TestPictures::decodesEachKind()
@@ -210,6 +224,69 @@ void TestPictures::decodesEachKind()
     QCOMPARE(image.size(), size);
     QVERIFY2(near(image.pixel(at), color),
              qPrintable(QColor(image.pixel(at)).name() + " is not " + color.name()));
+}
+
+// Drawings by the programs that write metafiles, each drawn at its own size
+// and compared with its reference picture (drawn here, and checked by eye
+// beside LibreOffice's rendering of the same file): at most one pixel in a
+// hundred may differ by more than a quarter of a channel's range, which
+// leaves room for the rasterizer's and the fonts' small differences and none
+// for a shape or a label missing or moved. GUIDE_UPDATE_REFERENCES=1 writes
+// the references instead.
+void TestPictures::drawingsMatchTheirReference_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+
+    // A banner, a circle and a triangle with their labels, as Word's drawing
+    // tools write them: EMF+ records, each group followed by GDI records
+    // that draw the same with paths of POLYDRAW16 and text as glyph numbers.
+    QTest::newRow("word drawing, emf+ dual")
+        << PictureKind::Emf << "word-drawing-emfplus.emf" << QSize(330, 250);
+    QTest::newRow("word drawing, its gdi records alone")
+        << PictureKind::Emf << "word-drawing-gdi.emf" << QSize(330, 250);
+    // drawing-shapes.svg exported by LibreOffice Draw and by Inkscape.
+    QTest::newRow("libreoffice draw emf")
+        << PictureKind::Emf << "lodraw-shapes.emf" << QSize(320, 240);
+    QTest::newRow("libreoffice draw wmf")
+        << PictureKind::Metafile << "lodraw-shapes.wmf" << QSize(320, 240);
+    QTest::newRow("inkscape emf") << PictureKind::Emf << "inkscape-shapes.emf" << QSize(320, 240);
+    QTest::newRow("inkscape wmf") << PictureKind::Metafile << "inkscape-shapes.wmf"
+                                  << QSize(320, 240);
+}
+
+void TestPictures::drawingsMatchTheirReference()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    std::string data = fixture(file);
+    if (kind == PictureKind::Metafile)
+        data = withoutPlaceableHeader(data);
+    PictureDecoder decoder;
+    const QImage drawn = decoder.decode(pictureOf(kind, data), size)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!drawn.isNull());
+    const QString reference = QStringLiteral(GUIDE_TEST_DATA "/pictures/") + file + ".png";
+    if (qEnvironmentVariableIntValue("GUIDE_UPDATE_REFERENCES")) {
+        QVERIFY(drawn.save(reference));
+        QSKIP("reference written");
+    }
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(expected.size(), drawn.size());
+    qint64 differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            differing += std::abs(qRed(a) - qRed(b)) > 64 || std::abs(qGreen(a) - qGreen(b)) > 64 ||
+                         std::abs(qBlue(a) - qBlue(b)) > 64 || std::abs(qAlpha(a) - qAlpha(b)) > 64;
+        }
+    const qint64 allowed = qint64{drawn.width()} * drawn.height() / 100;
+    QVERIFY2(
+        differing <= allowed,
+        qPrintable(QStringLiteral("%1 pixels differ, %2 allowed").arg(differing).arg(allowed)));
 }
 
 // Text in metafiles: the red word above, the blue line below, each in its
@@ -263,7 +340,8 @@ void TestPictures::wordProcessorDocument()
     QVERIFY(near(resourceOf(doc, images[1]).pixel(64, 90), QColor(0x20, 0x80, 0x20)));
 
     PictureDecoder decoder;
-    const Picture& iconMetafile = model.pictures[static_cast<std::size_t>(model.pictures[0].fallback)];
+    const Picture& iconMetafile =
+        model.pictures[static_cast<std::size_t>(model.pictures[0].fallback)];
     QCOMPARE(iconMetafile.kind, PictureKind::Metafile);
     const QImage drawn = decoder.decode(iconMetafile, QSize(48, 48));
     QVERIFY(!drawn.isNull());
@@ -294,17 +372,17 @@ void TestPictures::placeholders_data()
     QTest::addColumn<int>("goalHeight");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("png that is no png") << PictureKind::Png << QByteArray("junk") << 600 << 300
-                                        << QSize(40, 20);
+    QTest::newRow("png that is no png")
+        << PictureKind::Png << QByteArray("junk") << 600 << 300 << QSize(40, 20);
     QTest::newRow("empty jpeg") << PictureKind::Jpeg << QByteArray() << 150 << 150 << QSize(10, 10);
     QTest::newRow("unknown kind") << PictureKind::Unknown << QByteArray("\x89PNG") << 300 << 150
                                   << QSize(20, 10);
-    QTest::newRow("wmf without header") << PictureKind::Metafile << QByteArray("\x01\x00\x09")
-                                        << 300 << 300 << QSize(20, 20);
-    QTest::newRow("emf with no records") << PictureKind::Emf << QByteArray(88, '\0') << 300 << 300
-                                         << QSize(20, 20);
-    QTest::newRow("no size anywhere") << PictureKind::Png << QByteArray("junk") << 0 << 0
-                                      << QSize(32, 32);
+    QTest::newRow("wmf without header")
+        << PictureKind::Metafile << QByteArray("\x01\x00\x09") << 300 << 300 << QSize(20, 20);
+    QTest::newRow("emf with no records")
+        << PictureKind::Emf << QByteArray(88, '\0') << 300 << 300 << QSize(20, 20);
+    QTest::newRow("no size anywhere")
+        << PictureKind::Png << QByteArray("junk") << 0 << 0 << QSize(32, 32);
 }
 
 void TestPictures::placeholders()
@@ -389,7 +467,8 @@ void TestPictures::damagedDataDoesNoHarm_data()
     // The tenth record, past the set-up, claims 2^31 words.
     qsizetype tenth = 18;
     for (int i = 0; i < 9; ++i)
-        tenth += 2 * qsizetype(quint8(wmf[tenth]) | quint8(wmf[tenth + 1]) << 8 | quint8(wmf[tenth + 2]) << 16);
+        tenth += 2 * qsizetype(quint8(wmf[tenth]) | quint8(wmf[tenth + 1]) << 8 |
+                               quint8(wmf[tenth + 2]) << 16);
     longRecord.replace(tenth, 4, QByteArray("\x00\x00\x00\x80", 4));
     QTest::newRow("wmf record past the end") << PictureKind::Metafile << longRecord;
     QTest::newRow("wmf cut mid-record") << PictureKind::Metafile << wmf.left(wmf.size() / 2 + 3);
@@ -441,6 +520,46 @@ void TestPictures::damagedDataDoesNoHarm()
     QCOMPARE(resourceOf(doc, images[0]).size(), QSize(48, 48));
 }
 
+// Hostile sizes drawn into a picture 64 x 48 pixels, as the fuzzer draws
+// them: no font, pen or glyph handed to the painter is larger than the
+// picture's diagonal (80 pixels), and the text still shows.
+void TestPictures::sizesBoundedByThePicture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("drawsText");
+
+    QTest::newRow("font 17 million pixels tall") << "emf-font-17-million.emf" << true;
+    QTest::newRow("fuzz: emf font height overflow") << "fuzz-emf-font-height-overflow.emf" << false;
+    QTest::newRow("fuzz: emf text stretched past reason") << "fuzz-emf-stretched-text.emf" << false;
+    // Found by fuzzing: text whose glyphs Qt cached as images of 64, 4 and
+    // 1 GiB, in fonts millions of pixels tall under mappings that squeeze
+    // them.
+    QTest::newRow("fuzz: emf glyph cache 64 GiB") << "fuzz-emf-glyph-cache-64gib.emf" << false;
+    QTest::newRow("fuzz: emf glyph cache 4 GiB") << "fuzz-emf-glyph-cache-4gib.emf" << false;
+    QTest::newRow("fuzz: emf glyph cache 1 GiB") << "fuzz-emf-glyph-cache-1gib.emf" << false;
+}
+
+void TestPictures::sizesBoundedByThePicture()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, drawsText);
+    QImage target(64, 48, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    metafile::PlayReport report;
+    renderEmf(fixture(file), target, &report);
+    const qreal diagonal = std::hypot(64.0, 48.0);
+    QVERIFY2(report.largestFont <= diagonal, qPrintable(QString::number(report.largestFont)));
+    QVERIFY2(report.widestPen <= diagonal, qPrintable(QString::number(report.widestPen)));
+    if (drawsText) {
+        int blue = 0;
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x)
+                blue += near(target.pixel(x, y), QColor(0, 0, 0xc0), 60) &&
+                        qAlpha(target.pixel(x, y)) > 128;
+        QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
+    }
+}
+
 // The left half cropped away: what shows begins at the icon's middle, where
 // its red bar is, and the shown width is the half left.
 void TestPictures::cropShowsPartOfThePicture()
@@ -456,6 +575,61 @@ void TestPictures::cropShowsPartOfThePicture()
     QCOMPARE(shown.size(), QSize(24, 48));
     QVERIFY(near(shown.pixel(3, 35), QColor(0xa0, 0x20, 0x20)));
     QVERIFY(near(shown.pixel(20, 4), QColor(0x20, 0x40, 0x80)));
+}
+
+// Negative crops add empty space beside the picture, which keeps its own
+// proportions: a transparent point in the padding, and the picture's colour
+// where its middle is, not where a stretched copy would put it.
+void TestPictures::negativeCropsPadTheirPicture_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("goal");
+    QTest::addColumn<QList<int>>("crops"); // left, top, right, bottom
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QPoint>("empty");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("color");
+
+    // The icon is yellow at (24, 20) of its 48 x 48.
+    QTest::newRow("png padded on the left")
+        << PictureKind::Png << "icon.png" << QSize(720, 720) << QList<int>{-720, 0, 0, 0}
+        << QSize(96, 48) << QPoint(10, 24) << QPoint(72, 20) << QColor(0xf0, 0xc0, 0x40);
+    QTest::newRow("png padded on both sides")
+        << PictureKind::Png << "icon.png" << QSize(720, 720) << QList<int>{-360, 0, -360, 0}
+        << QSize(96, 48) << QPoint(92, 24) << QPoint(48, 20) << QColor(0xf0, 0xc0, 0x40);
+    // The drawing, 80 x 60 at its goal size, is blue in its middle.
+    QTest::newRow("emf padded above")
+        << PictureKind::Emf << "drawing.emf" << QSize(1200, 900) << QList<int>{0, -900, 0, 0}
+        << QSize(80, 120) << QPoint(40, 30) << QPoint(40, 90) << QColor(0x30, 0x60, 0xc0);
+}
+
+void TestPictures::negativeCropsPadTheirPicture()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(QString, file);
+    QFETCH(QSize, goal);
+    QFETCH(QList<int>, crops);
+    QFETCH(QSize, shown);
+    QFETCH(QPoint, empty);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, color);
+
+    Picture picture = pictureOf(kind, fixture(file), goal.width(), goal.height());
+    picture.cropLeft = crops[0];
+    picture.cropTop = crops[1];
+    picture.cropRight = crops[2];
+    picture.cropBottom = crops[3];
+    Document model = documentWith({picture});
+    QTextDocument doc;
+    buildDocument(model, doc);
+    const QList<QTextImageFormat> images = imagesIn(doc);
+    QCOMPARE(images.size(), 1);
+    const QImage image = resourceOf(doc, images[0]);
+    QCOMPARE(image.size(), shown);
+    QCOMPARE(qAlpha(image.pixel(empty)), 0);
+    QVERIFY2(near(image.pixel(at), color),
+             qPrintable(QColor(image.pixel(at)).name() + " is not " + color.name()));
 }
 
 void TestPictures::sameDataDecodedOnce()
@@ -522,9 +696,8 @@ void TestPictures::viewResizeFitsPicturesAgain()
 // scaled to it.
 void TestPictures::scaledScreensGetDevicePixels()
 {
-    Document model = documentWith(
-        {pictureOf(PictureKind::Emf, fixture("drawing.emf"), 1200, 900),
-         pictureOf(PictureKind::Png, fixture("icon.png"), 720, 720)});
+    Document model = documentWith({pictureOf(PictureKind::Emf, fixture("drawing.emf"), 1200, 900),
+                                   pictureOf(PictureKind::Png, fixture("icon.png"), 720, 720)});
     QTextDocument doc;
     DocumentPictures pictures(model, doc, 0, 2);
     for (int i : {0, 1}) {
