@@ -100,8 +100,12 @@ QTextFrameFormat::BorderStyle borderStyle(BorderStyle s)
 // starts (left plus first-line indent), the line tabs are nearly always
 // on. A hanging indent also ends a tab at the left indent, as in Word,
 // unless an explicit stop comes first: that is where a list item's text
-// begins after its marker.
-QList<QTextOption::Tab> tabStops(const ParaFormat& f)
+// begins after its marker. Past the last of them Word's default stops stand
+// every `defaultTab` from the margin; Qt's, every as much from the line's
+// start, differ where the line does not start on one of Word's, so there
+// the next DefaultStops of them are given as stops of their own: six inches
+// at Word's half inch, past any line the view shows.
+QList<QTextOption::Tab> tabStops(const ParaFormat& f, Twips defaultTab)
 {
     const Twips lineStart = f.leftIndent + f.firstIndent;
     QList<QTextOption::Tab> tabs;
@@ -131,6 +135,20 @@ QList<QTextOption::Tab> tabStops(const ParaFormat& f)
     std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& x, const QTextOption::Tab& y) {
         return x.position < y.position;
     });
+    if (defaultTab > 0 && lineStart % defaultTab != 0) {
+        const qreal last = tabs.empty() ? 0 : tabs.back().position;
+        // The first default stop right of the line's start.
+        Twips stop = (lineStart / defaultTab + (lineStart > 0 ? 1 : 0)) * defaultTab;
+        constexpr int DefaultStops = 12;
+        for (int added = 0; added < DefaultStops && stop <= core::MaxPageTwips;
+             stop += defaultTab) {
+            const qreal at = pixelsFromTwips(stop - lineStart);
+            if (at > last) {
+                tabs.append(QTextOption::Tab(at, QTextOption::LeftTab));
+                ++added;
+            }
+        }
+    }
     return tabs;
 }
 
@@ -278,7 +296,7 @@ QTextBlockFormat FormatMapping::blockFormat(const ParaFormat& f,
     }
     if (f.outlineLevel != NoIndex)
         b.setHeadingLevel(f.outlineLevel + 1);
-    b.setTabPositions(tabStops(f));
+    b.setTabPositions(tabStops(f, m_doc.defaultTab));
     if (const auto behind = shading(f.background, f.shadingColor, f.shading))
         b.setBackground(*behind);
     return b;
