@@ -50,6 +50,8 @@ private slots:
     void kernedFromTheDocumentsSizeUp();
     void ruledGridDrawsEachLineOnce_data();
     void ruledGridDrawsEachLineOnce();
+    void doubleBorders_data();
+    void doubleBorders();
     void listMarkerEndsAtTheIndent_data();
     void listMarkerEndsAtTheIndent();
     void drawnAsTheViewDraws_data();
@@ -791,6 +793,44 @@ void TestDocumentBuilder::ruledGridDrawsEachLineOnce()
     QFETCH(int, pixels);
     QCOMPARE(darkRuns(image, true, firstRow), QList<int>(3, pixels));
     QCOMPARE(darkRuns(image, false, firstColumn), QList<int>(rows + 1, pixels));
+}
+
+void TestDocumentBuilder::doubleBorders_data()
+{
+    QTest::addColumn<int>("width");        // twips, each of the two lines
+    QTest::addColumn<QList<int>>("lines"); // the dark runs down through the border
+    // Two lines and a gap each a third of a pixel wide cannot be drawn apart:
+    // one thin line, as LibreOffice draws it.
+    QTest::newRow("a third of a pixel each") << 5 << QList<int>{1};
+    QTest::newRow("two thirds each") << 10 << QList<int>{2};
+    QTest::newRow("a pixel each") << 15 << QList<int>{1, 1};
+    QTest::newRow("two pixels each") << 30 << QList<int>{2, 2};
+    QTest::newRow("no width given") << 0 << QList<int>{1, 1};
+}
+
+// A double border: two lines and the gap between them, each as wide as the
+// document says.
+void TestDocumentBuilder::doubleBorders()
+{
+    QFETCH(int, width);
+    QFETCH(QList<int>, lines);
+    Model m;
+    CellFormat c = cellTo(3000);
+    c.top = border(BorderStyle::Double, width);
+    m.add({m.table({row({{c, {m.text("x")}}})})});
+    QTextDocument text;
+    text.setDocumentMargin(10);
+    text.setTextWidth(400);
+    buildDocument(m.doc, text);
+    QImage image(400, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    text.drawContents(&painter);
+    painter.end();
+    // Down through the border, right of the text, from above the table to
+    // below its first line.
+    const QList<int> runs = darkRuns(image.copy(150, 0, 1, 20), false, 0);
+    QCOMPARE(runs, lines);
 }
 
 void TestDocumentBuilder::listMarkerEndsAtTheIndent_data()

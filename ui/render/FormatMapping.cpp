@@ -210,14 +210,26 @@ std::optional<DrawnLine> FormatMapping::drawnLine(const Border& b) const
 {
     if (b.style == BorderStyle::None)
         return std::nullopt;
-    // Hairlines still show as a pixel; double lines need three.
+    // Hairlines still show as a pixel.
     qreal width = std::max<qreal>(1, pixelsFromTwips(b.width));
+    QTextFrameFormat::BorderStyle style = borderStyle(b.style);
     if (b.style == BorderStyle::Thick)
         width *= 2;
-    if (b.style == BorderStyle::Double)
-        width = std::max<qreal>(3, width);
+    if (b.style == BorderStyle::Double) {
+        // Two lines and the gap between them, each \brdrwN wide, and at
+        // least a pixel each where no width is given. Narrower than three
+        // pixels in all they cannot be told apart: one line, as LibreOffice
+        // draws it, not a box inside a box.
+        const qreal whole = pixelsFromTwips(3 * b.width);
+        if (b.width > 0 && whole < 3) {
+            width = std::max<qreal>(1, whole);
+            style = QTextFrameFormat::BorderStyle_Solid;
+        } else {
+            width = std::max<qreal>(3, whole);
+        }
+    }
     const Color* color = m_doc.colorAt(b.color);
-    return DrawnLine{width, borderStyle(b.style),
+    return DrawnLine{width, style,
                      color && !color->automatic ? toQColor(*color) : QColor(Qt::black)};
 }
 
