@@ -63,7 +63,9 @@ int resultCodeForErrno(int errnoValue, bool folderMissing)
     case ETXTBSY:
         return IoAccessDenied;
     case ENOSPC:
+#ifdef EDQUOT // Windows has no disk quotas in errno
     case EDQUOT:
+#endif
         return IoDiskFull;
     default:
         return 0;
@@ -74,7 +76,11 @@ namespace {
 
 bool parentFolderMissing(const std::string& path)
 {
+#ifdef _WIN32
+    const auto slash = path.find_last_of("\\/");
+#else
     const auto slash = path.find_last_of('/');
+#endif
     if (slash == std::string::npos)
         return false;
     const std::string parent = slash == 0 ? std::string("/") : path.substr(0, slash);

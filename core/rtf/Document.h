@@ -146,9 +146,9 @@ struct ParaFormat
     // \contextualspace: no space before or after it next to a paragraph of
     // the same style, as in Word's lists.
     bool contextualSpace = false;
-    int style = NoIndex; // \sN: the paragraph style, NoIndex for the normal one
-    int outlineLevel = NoIndex;   // 0 for a top heading
-    int list = NoIndex;           // \lsN, or 0 for an old-style \pn list item
+    int style = NoIndex;        // \sN: the paragraph style, NoIndex for the normal one
+    int outlineLevel = NoIndex; // 0 for a top heading
+    int list = NoIndex;         // \lsN, or 0 for an old-style \pn list item
     int listLevel = 0;
     bool inTable = false;
     int nesting = 1; // \itapN: the depth of the table the paragraph is in

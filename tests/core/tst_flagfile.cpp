@@ -1,14 +1,14 @@
 #include "../common/FileFaults.h"
 #include "../common/TestFiles.h"
+#include "../common/TestPlatform.h"
 #include "core/FlagFile.h"
 #include "core/IoError.h"
 
 #include <QtTest>
 
 #include <climits>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using core::FlagCheckOutcome;
 using testfiles::InjectedFailure;
@@ -257,8 +257,8 @@ void TestFlagFile::noDataFolder()
 
 void TestFlagFile::readOnlyFolder()
 {
-    if (::geteuid() == 0)
-        QSKIP("root may write into a read-only folder, so the failure cannot happen");
+    if (!testplatform::readOnlyFoldersHold())
+        QSKIP("a read-only folder takes new files here, so the failure cannot happen");
     QVERIFY(QFile::setPermissions(QStringLiteral("db"),
                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QCOMPARE(runCheck(), QStringLiteral("File access denied"));
@@ -320,9 +320,11 @@ void TestFlagFile::failures()
 void TestFlagFile::notARegularFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("link to a FIFO") << "fifo-link";
-    QTest::newRow("link to a device") << "device-link";
+    if (testplatform::HasSpecialFiles) {
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "fifo-link";
+        QTest::newRow("link to a device") << "device-link";
+    }
     QTest::newRow("folder") << "folder";
 }
 
@@ -331,12 +333,12 @@ void TestFlagFile::notARegularFile()
     QFETCH(QString, kind);
     const QByteArray path = FlagPath.toUtf8();
     if (kind == u"fifo") {
-        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+        QCOMPARE(testplatform::makeFifo(path.constData()), 0);
     } else if (kind == u"fifo-link") {
-        QCOMPARE(::mkfifo("db/pipe", 0644), 0);
-        QCOMPARE(::symlink("pipe", path.constData()), 0);
+        QCOMPARE(testplatform::makeFifo("db/pipe"), 0);
+        QCOMPARE(testplatform::makeSymlink("pipe", path.constData()), 0);
     } else if (kind == u"device-link") {
-        QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+        QCOMPARE(testplatform::makeSymlink(testplatform::DevicePath, path.constData()), 0);
     } else {
         QVERIFY(QDir().mkdir(FlagPath));
     }
@@ -347,10 +349,9 @@ void TestFlagFile::notARegularFile()
                  qPrintable(result));
     }
     QCOMPARE(testfiles::openDescriptors(), descriptors);
-    struct stat st
-    {};
-    QCOMPARE(::lstat(path.constData(), &st), 0);
-    QVERIFY(!S_ISREG(st.st_mode));
+    namespace fs = std::filesystem;
+    const fs::file_type type = fs::symlink_status(path.constData()).type();
+    QVERIFY(type != fs::file_type::not_found && type != fs::file_type::regular);
 }
 
 void TestFlagFile::reportsOnce()

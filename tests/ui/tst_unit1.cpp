@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -233,7 +235,9 @@ void TestUnit1::missingFileOrFolder_data()
     QTest::addColumn<QString>("what");
     QTest::newRow("no db folder") << "nodb";
     QTest::newRow("folder named like the file") << "folder";
+#ifndef _WIN32
     QTest::newRow("fifo named like the file") << "fifo";
+#endif
 }
 
 void TestUnit1::missingFileOrFolder()
@@ -244,8 +248,10 @@ void TestUnit1::missingFileOrFolder()
     if (what != "nodb") {
         if (what == "folder")
             QDir().mkdir(fileOfRow(0));
+#ifndef _WIN32
         else
             QCOMPARE(::mkfifo(fileOfRow(0).toLocal8Bit().constData(), 0600), 0);
+#endif
     }
     const QString before = Form1->windowTitle();
     BoxWatcher boxes;
