@@ -4,6 +4,7 @@
 #include "../common/FormatDump.h"
 #include "ui/render/DocumentBuilder.h"
 #include "ui/render/DocumentImage.h"
+#include "ui/render/TableWidths.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
@@ -56,6 +57,8 @@ private slots:
     void listMarkerEndsAtTheIndent();
     void drawnAsTheViewDraws_data();
     void drawnAsTheViewDraws();
+    void fitColumns_data();
+    void fitColumns();
     void tablesFitTheirRoom_data();
     void tablesFitTheirRoom();
     void emptyLinesBesideTablesKeepTheirHeight();
@@ -978,6 +981,42 @@ std::string word(char letter, int n)
 }
 
 } // namespace
+
+void TestDocumentBuilder::fitColumns_data()
+{
+    QTest::addColumn<QList<double>>("widths");
+    QTest::addColumn<QList<double>>("minimums");
+    QTest::addColumn<double>("room");
+    QTest::addColumn<QList<double>>("fitted");
+    QTest::newRow("fits as it is")
+        << QList<double>{100, 200} << QList<double>{50, 50} << 400.0 << QList<double>{100, 200};
+    QTest::newRow("scaled down to the room")
+        << QList<double>{300, 500} << QList<double>{0, 0} << 400.0 << QList<double>{150, 250};
+    // The 40 the first column lacks comes from the second, the one with room.
+    QTest::newRow("a narrow column takes from a wide one")
+        << QList<double>{30, 470} << QList<double>{70, 100} << 0.0 << QList<double>{70, 430};
+    // Each gives in proportion to what it can spare: 300 and 100 over their
+    // words, 80 to give.
+    QTest::newRow("the spare shared") << QList<double>{20, 400, 200} << QList<double>{100, 100, 100}
+                                      << 0.0 << QList<double>{100, 340, 180};
+    // Words of 150 and 250 in 300 of table: it grows to 400, as the room lets it.
+    QTest::newRow("the table grows into its room")
+        << QList<double>{100, 200} << QList<double>{150, 250} << 500.0 << QList<double>{150, 250};
+    QTest::newRow("no room to grow: the words break")
+        << QList<double>{100, 200} << QList<double>{250, 250} << 400.0 << QList<double>{100, 200};
+}
+
+void TestDocumentBuilder::fitColumns()
+{
+    QFETCH(QList<double>, widths);
+    QFETCH(QList<double>, minimums);
+    QFETCH(double, room);
+    QFETCH(QList<double>, fitted);
+    const std::vector<double> out =
+        ::fitColumns(std::vector<double>(widths.begin(), widths.end()),
+                     std::vector<double>(minimums.begin(), minimums.end()), room);
+    QCOMPARE(QList<double>(out.begin(), out.end()), fitted);
+}
 
 void TestDocumentBuilder::tablesFitTheirRoom_data()
 {
