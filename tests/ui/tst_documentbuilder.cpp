@@ -55,6 +55,8 @@ private slots:
     void doubleBorders();
     void listMarkerEndsAtTheIndent_data();
     void listMarkerEndsAtTheIndent();
+    void alignedListNumbers_data();
+    void alignedListNumbers();
     void drawnAsTheViewDraws_data();
     void drawnAsTheViewDraws();
     void fitColumns_data();
@@ -881,6 +883,48 @@ void TestDocumentBuilder::listMarkerEndsAtTheIndent()
     text.documentLayout()->documentSize();
     const QTextLine line = block.layout()->lineForTextPosition(at);
     QCOMPARE(line.cursorToX(at), textX);
+}
+
+void TestDocumentBuilder::alignedListNumbers_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<qreal>("anchor"); // of the number: 0 its left, 0.5 its middle, 1 its right
+    QTest::newRow("left") << int(Alignment::Left) << 0.0;
+    QTest::newRow("centred") << int(Alignment::Center) << 0.5;
+    QTest::newRow("right") << int(Alignment::Right) << 1.0;
+}
+
+// Word stands a level's number at the first line's indent by its left edge,
+// its middle or its right edge (\leveljcN); the item's text starts at the
+// hanging indent whatever the number's width.
+void TestDocumentBuilder::alignedListNumbers()
+{
+    QFETCH(int, alignment);
+    QFETCH(qreal, anchor);
+    for (const char* number : {"9.", "10.", "100."}) {
+        Model m;
+        ParaFormat f;
+        f.leftIndent = 1440;
+        f.firstIndent = -720;
+        const Block b = m.paragraph({{std::string(number) + "\t"}, {"Text"}}, f);
+        Paragraph& p = m.doc.paragraphs[b.index];
+        p.markerEnd = static_cast<std::uint32_t>(std::strlen(number) + 1);
+        p.markerAlignment = static_cast<Alignment>(alignment);
+        m.add({b});
+        QTextDocument text;
+        text.setDocumentMargin(0);
+        text.setTextWidth(570);
+        buildDocument(m.doc, text);
+        (void)text.documentLayout()->documentSize();
+        const QTextLine line = text.firstBlock().layout()->lineAt(0);
+        const auto length = static_cast<int>(std::strlen(number));
+        const qreal left = line.cursorToX(0);
+        const qreal right = line.cursorToX(length);
+        // 720 twips are 48 pixels, the number's place; 1440 twips the text's.
+        QVERIFY2(qAbs(left + (right - left) * anchor - 48) <= 1,
+                 qPrintable(QStringLiteral("%1 from %2 to %3").arg(number).arg(left).arg(right)));
+        QCOMPARE(line.cursorToX(length + 1), 96.0);
+    }
 }
 
 void TestDocumentBuilder::drawnAsTheViewDraws_data()

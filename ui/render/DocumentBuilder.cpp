@@ -230,6 +230,43 @@ private:
         }
     }
 
+    // A number centred or right-aligned at the first line's indent: the line
+    // starts left of the indent by as much of the number's width, and its
+    // tab stops, which Qt counts from the line's start, move right as far.
+    // Never further left than the margin.
+    void alignMarker(const Paragraph& p, QTextBlockFormat& format)
+    {
+        if (p.markerEnd == 0 || p.markerAlignment == Alignment::Left ||
+            p.markerAlignment == Alignment::Justify)
+            return;
+        qreal width = 0;
+        for (const Run& r : p.runs) {
+            const std::uint32_t end = std::min(r.end, p.markerEnd);
+            if (r.begin >= end)
+                break;
+            if (m_doc.charFormats[r.format].picture != NoIndex)
+                continue;
+            QString part =
+                QString::fromUtf8(p.text.data() + r.begin, static_cast<qsizetype>(end - r.begin));
+            // The follow after the number is no part of its width.
+            if (end == p.markerEnd)
+                while (!part.isEmpty() && (part.back() == u'\t' || part.back() == u' '))
+                    part.chop(1);
+            width += metricsFor(r.format).horizontalAdvance(part);
+        }
+        const qreal lineStart = format.leftMargin() + format.textIndent();
+        const qreal shift =
+            std::clamp<qreal>(p.markerAlignment == Alignment::Center ? width / 2 : width, 0,
+                              std::max<qreal>(0, lineStart));
+        if (shift <= 0)
+            return;
+        format.setTextIndent(format.textIndent() - shift);
+        QList<QTextOption::Tab> tabs = format.tabPositions();
+        for (QTextOption::Tab& t : tabs)
+            t.position += shift;
+        format.setTabPositions(tabs);
+    }
+
     // Whether the space before and after the paragraph at `i` is dropped:
     // Word's "no space between paragraphs of the same style" keeps it only
     // next to a paragraph of another style, or no paragraph.
@@ -254,6 +291,7 @@ private:
             format.setTopMargin(0);
         if (dropped.second)
             format.setBottomMargin(0);
+        alignMarker(p, format);
         // A break before the very first paragraph separates nothing.
         if (p.breakBefore && !(first && cursor.position() == 0)) {
             // A continuous view has no pages: the break shows as a rule across
