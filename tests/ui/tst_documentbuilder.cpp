@@ -314,6 +314,30 @@ void TestDocumentBuilder::formats_data()
                                                     "  \"other\" FontPointSize=12",
                                                 };
 
+    // The number stays on the line when the item's text is raised or
+    // lowered, a run of the marker and the text's start in one format too.
+    QTest::newRow("a list number beside raised and lowered text")
+        << MakeModel([] {
+               Model m;
+               const CharFormat up{.vertical = VerticalPosition::Superscript};
+               const CharFormat down{.fontSize = 20, .baselineShift = -6};
+               const Block a = m.paragraph({{"1.\t", up}, {"raised", up}});
+               const Block b = m.paragraph({{"2.\tlowered", down}});
+               m.doc.paragraphs[a.index].markerEnd = 3;
+               m.doc.paragraphs[b.index].markerEnd = 3;
+               m.add({a, b});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "  \"1.\\t\" FontPointSize=12",
+               "  \"raised\" FontPointSize=12 TextVerticalAlignment=super",
+               "block",
+               "  \"2.\\t\" FontPointSize=10",
+               "  \"lowered\" FontPointSize=10 TextBaselineOffset=-30",
+           };
+
     QTest::newRow("table")
         << MakeModel([] {
                Model m;

@@ -326,9 +326,23 @@ private:
                 cursor.insertImage(image);
                 continue;
             }
-            const auto* data = p.text.data() + r.begin;
-            const QString text = QString::fromUtf8(data, static_cast<qsizetype>(r.end - r.begin));
-            cursor.insertText(text, m_formats.charFormat(r.format, needsShaping(text)));
+            // A list marker stands on the line whatever the item's text does:
+            // the number keeps its place and size beside raised or lowered
+            // text, also where the reader gave it the text's format.
+            const std::uint32_t split = std::clamp(p.markerEnd, r.begin, r.end);
+            if (split > r.begin) {
+                const QString marker = QString::fromUtf8(p.text.data() + r.begin,
+                                                         static_cast<qsizetype>(split - r.begin));
+                QTextCharFormat chars = m_formats.charFormat(r.format, needsShaping(marker));
+                chars.clearProperty(QTextFormat::TextVerticalAlignment);
+                chars.clearProperty(QTextFormat::TextBaselineOffset);
+                cursor.insertText(marker, chars);
+            }
+            if (split < r.end) {
+                const QString text =
+                    QString::fromUtf8(p.text.data() + split, static_cast<qsizetype>(r.end - split));
+                cursor.insertText(text, m_formats.charFormat(r.format, needsShaping(text)));
+            }
         }
     }
 
