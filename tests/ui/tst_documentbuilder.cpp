@@ -50,6 +50,8 @@ private slots:
     void kernedFromTheDocumentsSizeUp();
     void ruledGridDrawsEachLineOnce_data();
     void ruledGridDrawsEachLineOnce();
+    void doubleBorders_data();
+    void doubleBorders();
     void listMarkerEndsAtTheIndent_data();
     void listMarkerEndsAtTheIndent();
     void drawnAsTheViewDraws_data();
@@ -209,15 +211,18 @@ void TestDocumentBuilder::formats_data()
            })
         << 0
         << QStringList{
-               // A hanging indent ends a tab at the left indent.
+               // A hanging indent ends a tab at the left indent; Word's default stops
+               // follow every half inch from the margin.
                "block BlockAlignment=center BlockTopMargin=8 BlockBottomMargin=16 "
-               "BlockLeftMargin=48 BlockRightMargin=96 TextIndent=-24 TabPositions=L24",
+               "BlockLeftMargin=48 BlockRightMargin=96 TextIndent=-24 "
+               "TabPositions=L24,L72,L120,L168,L216,L264,L312,L360,L408,L456,L504,L552,L600",
                "  \"a\" FontPointSize=12",
                "block BlockAlignment=right",
                "  \"b\" FontPointSize=12",
                "block BlockAlignment=justify",
                "  \"c\" FontPointSize=12",
-               "block BlockLeftMargin=1",
+               "block BlockLeftMargin=1 "
+               "TabPositions=L47,L95,L143,L191,L239,L287,L335,L383,L431,L479,L527,L575",
                "  \"d\" FontPointSize=12",
                "block BackgroundBrush=#ff0000 HeadingLevel=2",
                "  \"e\" FontPointSize=12",
@@ -246,8 +251,9 @@ void TestDocumentBuilder::formats_data()
            })
         << 0
         << QStringList{
-               "block BlockLeftMargin=24 TabPositions=L72,C168,R264,D360 LineHeight=150 "
-               "LineHeightType=proportional",
+               "block BlockLeftMargin=24 "
+               "TabPositions=L72,C168,R264,D360,L408,L456,L504,L552,L600,L648,L696,L744,L792,L840,"
+               "L888,L936 LineHeight=150 LineHeightType=proportional",
                "  \"a\" FontPointSize=12",
                "block LineHeight=20 LineHeightType=fixed",
                "  \"b\" FontPointSize=12",
@@ -469,9 +475,11 @@ void TestDocumentBuilder::formats_data()
                "  cell 0,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
                "TableCellLeftPadding=4 TableCellRightPadding=0 TableCellLeftBorder=2 "
                "TableCellLeftBorderStyle=solid TableCellLeftBorderBrush=#0000ff",
-               "    block TextIndent=24",
+               "    block TextIndent=24 "
+               "TabPositions=L24,L72,L120,L168,L216,L264,L312,L360,L408,L456,L504,L552",
                "      \"q1\" FontPointSize=12",
-               "    block TextIndent=24",
+               "    block TextIndent=24 "
+               "TabPositions=L24,L72,L120,L168,L216,L264,L312,L360,L408,L456,L504,L552",
                "      \"q2\" FontPointSize=12",
                "block",
                "table 1x1 FrameBorder=0 FrameWidth=100% FrameLeftMargin=0 FrameRightMargin=0 "
@@ -787,6 +795,44 @@ void TestDocumentBuilder::ruledGridDrawsEachLineOnce()
     QCOMPARE(darkRuns(image, false, firstColumn), QList<int>(rows + 1, pixels));
 }
 
+void TestDocumentBuilder::doubleBorders_data()
+{
+    QTest::addColumn<int>("width");        // twips, each of the two lines
+    QTest::addColumn<QList<int>>("lines"); // the dark runs down through the border
+    // Two lines and a gap each a third of a pixel wide cannot be drawn apart:
+    // one thin line, as LibreOffice draws it.
+    QTest::newRow("a third of a pixel each") << 5 << QList<int>{1};
+    QTest::newRow("two thirds each") << 10 << QList<int>{2};
+    QTest::newRow("a pixel each") << 15 << QList<int>{1, 1};
+    QTest::newRow("two pixels each") << 30 << QList<int>{2, 2};
+    QTest::newRow("no width given") << 0 << QList<int>{1, 1};
+}
+
+// A double border: two lines and the gap between them, each as wide as the
+// document says.
+void TestDocumentBuilder::doubleBorders()
+{
+    QFETCH(int, width);
+    QFETCH(QList<int>, lines);
+    Model m;
+    CellFormat c = cellTo(3000);
+    c.top = border(BorderStyle::Double, width);
+    m.add({m.table({row({{c, {m.text("x")}}})})});
+    QTextDocument text;
+    text.setDocumentMargin(10);
+    text.setTextWidth(400);
+    buildDocument(m.doc, text);
+    QImage image(400, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    text.drawContents(&painter);
+    painter.end();
+    // Down through the border, right of the text, from above the table to
+    // below its first line.
+    const QList<int> runs = darkRuns(image.copy(150, 0, 1, 20), false, 0);
+    QCOMPARE(runs, lines);
+}
+
 void TestDocumentBuilder::listMarkerEndsAtTheIndent_data()
 {
     QTest::addColumn<QString>("marker");
@@ -797,6 +843,11 @@ void TestDocumentBuilder::listMarkerEndsAtTheIndent_data()
     QTest::newRow("Word list item") << "1." << 720 << -360 << 0 << 48.0;
     QTest::newRow("WordPad list item") << "\u00b7" << 1440 << -200 << 0 << 96.0;
     QTest::newRow("an explicit stop before the indent wins") << "a" << 1440 << -720 << 1080 << 72.0;
+    // Word's default stops stand every half inch from the margin, not from
+    // where the line starts: after a bullet at a quarter inch, the text
+    // starts at the half inch.
+    QTest::newRow("default stops count from the margin") << "\u2022" << 360 << 0 << 0 << 48.0;
+    QTest::newRow("default stops past a hanging indent") << "a\tb" << 1000 << -1000 << 0 << 96.0;
     QTest::newRow("stops count from the margin, not the indent")
         << "a" << 720 << 0 << 2160 << 144.0;
 }
