@@ -549,7 +549,7 @@ private:
         if (room > 0 && total + format.leftMargin() > room)
             format.setLeftMargin(0);
         room = room > 0 ? std::max<qreal>(1, room - format.leftMargin()) : 0;
-        const std::vector<double> fitted = fitColumns(widths, columnMinimums(grid, cells), room);
+        std::vector<double> fitted = fitColumns(widths, columnMinimums(grid, cells), room);
         const double sum = std::accumulate(fitted.begin(), fitted.end(), 0.0);
         const bool shared = room > 0 && sum > 0 && (m_container || sum >= room - 0.5);
         QList<QTextLength> lengths;
