@@ -2,6 +2,7 @@
 
 #include "ErrorDisplay.h"
 #include "core/GuideLoader.h"
+#include "core/ZoomSteps.h"
 #include "core/rtf/Reader.h"
 #include "ui/render/DocumentBuilder.h"
 #include "ui/render/PictureCache.h"
@@ -36,6 +37,15 @@ constexpr std::size_t PlainPieceBytes = 64 * 1024;
 // bytes, each broken after a space where it has one, so that no step lays out
 // more than that of it.
 constexpr std::size_t MaxPlainLineBytes = 16 * 1024;
+// Qt keeps some 500 bytes of layout for each paragraph: a plain text of
+// millions of short lines would take gigabytes. Past this many lines, up to
+// LinesPerParagraph of them, and no more than ParagraphBytes, share a
+// paragraph, separated by line breaks, which look the same.
+constexpr std::size_t ManyPlainLines = 100'000;
+constexpr int LinesPerParagraph = 32;
+constexpr std::size_t ParagraphBytes = 4096;
+// U+2028 in UTF-8: a line break within a paragraph.
+constexpr std::string_view LineBreak = "\xE2\x80\xA8";
 
 // Where a line longer than MaxPlainLineBytes, starting at `from`, is broken:
 // after its last space within the bound, else at the last character boundary.
@@ -198,6 +208,11 @@ void TRichEdit::loadFromFile(const std::string& path)
     if (m_loading->isRtf)
         m_build = std::make_unique<StagedBuild>(m_loading->rtf, *doc);
     m_plainNext = 0;
+    m_plainLines = 0;
+    m_plainParagraphBytes = 0;
+    m_joinPlainLines = !m_loading->isRtf &&
+                       std::count(m_loading->plainText.begin(), m_loading->plainText.end(), '\n') >
+                           static_cast<std::ptrdiff_t>(ManyPlainLines);
     const bool done = loadStep(*doc, FirstStepBudget);
     // The view deletes the document it made itself when it is replaced; the
     // ones made here belong to this widget and go when the next replaces them.
@@ -219,7 +234,13 @@ void TRichEdit::finishLoading()
     // The zoom draws the pictures again from their data.
     if (m_loading->isRtf)
         keepPictureSources(std::move(m_loading->rtf.pictures));
+    const bool wentOn = m_loadTimer->isActive();
     stopLoading();
+    if (!wentOn)
+        return;
+    // The pictures that went in last were drawn for the guide's own size.
+    if (m_zoom != core::ActualSize)
+        renderPicturesForZoom();
     emit loadFinished();
 }
 
@@ -260,15 +281,28 @@ bool TRichEdit::appendPlainText(QTextDocument& doc, Clock::time_point deadline)
         piece.clear();
         while (m_plainNext < text.size() && piece.size() < PlainPieceBytes) {
             const std::size_t lineEnd = std::min(text.find('\n', m_plainNext), text.size());
-            if (lineEnd - m_plainNext <= MaxPlainLineBytes) {
-                const std::size_t end = std::min(lineEnd + 1, text.size());
-                piece.append(text, m_plainNext, end - m_plainNext);
-                m_plainNext = end;
-            } else {
+            if (lineEnd - m_plainNext > MaxPlainLineBytes) {
                 const std::size_t end = plainLineBreak(text, m_plainNext);
                 piece.append(text, m_plainNext, end - m_plainNext);
                 piece += '\n';
                 m_plainNext = end;
+                m_plainLines = 0;
+                m_plainParagraphBytes = 0;
+                continue;
+            }
+            piece.append(text, m_plainNext, lineEnd - m_plainNext);
+            m_plainParagraphBytes += lineEnd - m_plainNext;
+            m_plainNext = lineEnd;
+            if (lineEnd == text.size())
+                break;
+            ++m_plainNext;
+            if (m_joinPlainLines && ++m_plainLines < LinesPerParagraph &&
+                m_plainParagraphBytes < ParagraphBytes) {
+                piece += LineBreak;
+            } else {
+                piece += '\n';
+                m_plainLines = 0;
+                m_plainParagraphBytes = 0;
             }
         }
         cursor.insertText(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
