@@ -30,6 +30,7 @@ namespace {
 constexpr std::chrono::milliseconds StepTarget(60);
 // The first step runs in the click's handler and fills the first screen.
 constexpr std::chrono::milliseconds FirstStepBudget(40);
+constexpr std::chrono::milliseconds FirstTimerStepBudget(10);
 // Plain text goes in pieces of about this many bytes, each one insertion.
 constexpr std::size_t PlainPieceBytes = 64 * 1024;
 // Qt lays a paragraph out whole, each time text joins it: a line longer than
@@ -59,6 +60,22 @@ std::size_t plainLineBreak(const std::string& text, std::size_t from)
     while (at > from && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
         --at;
     return at;
+}
+
+// Qt lays out a document it is given whole in steps of its own, a few
+// hundred thousand characters each: past some hundreds of thousands of
+// paragraphs one after another its steps grow until they never end, and it
+// lays a table out whole in one step. A document that goes in by steps of
+// ours is laid out as it goes in, but each step that adds a table costs Qt a
+// walk over all of the document so far (its frames found again): a long
+// guide of many tables and not too many paragraphs goes in whole, and Qt's
+// own steps lay it out.
+bool goesInSteps(const core::LoadedGuide& guide)
+{
+    constexpr std::size_t ManyTables = 1000;
+    constexpr std::size_t ManyBlocks = 300'000;
+    return !guide.isRtf || guide.rtf.tables.size() <= ManyTables ||
+           guide.rtf.body.size() > ManyBlocks;
 }
 
 // A busy cursor for the few loads that take noticeable time; it needs no event
@@ -213,7 +230,8 @@ void TRichEdit::loadFromFile(const std::string& path)
     m_joinPlainLines = !m_loading->isRtf &&
                        std::count(m_loading->plainText.begin(), m_loading->plainText.end(), '\n') >
                            static_cast<std::ptrdiff_t>(ManyPlainLines);
-    const bool done = loadStep(*doc, FirstStepBudget);
+    const bool done = loadStep(*doc, goesInSteps(*m_loading) ? Clock::duration(FirstStepBudget)
+                                                             : Clock::duration::max());
     // The view deletes the document it made itself when it is replaced; the
     // ones made here belong to this widget and go when the next replaces them.
     QTextDocument* old = document();
@@ -222,11 +240,16 @@ void TRichEdit::loadFromFile(const std::string& path)
     if (ownedHere)
         delete old;
     keepPictureSources({});
-    m_stepBudget = FirstStepBudget;
-    if (done)
+    if (done) {
         finishLoading();
-    else
-        m_loadTimer->start();
+        return;
+    }
+    // The first part is laid out here, with the first screen, so that the
+    // first step after it lays out only its own; that step's budget is
+    // small, and grows as the steps show what the layout costs.
+    (void)doc->documentLayout()->documentSize();
+    m_stepBudget = FirstTimerStepBudget;
+    m_loadTimer->start();
 }
 
 void TRichEdit::finishLoading()
