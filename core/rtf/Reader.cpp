@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "core/rtf/Assembler.h"
 #include "core/rtf/ControlWords.h"
+#include "core/rtf/EqField.h"
 #include "core/rtf/Fields.h"
 #include "core/rtf/GroupState.h"
 #include "core/rtf/Interner.h"
@@ -99,7 +100,10 @@ private:
     void finishStyle();
     void applyStyle(int number, bool character);
     void finishFieldInstruction();
+    void flushFieldBytes();
+    void finishField();
     void finishPicture();
+    void addFootnoteNumber(Paragraph& p, int number);
 
     Tokenizer m_tokens;
     Document& m_doc;
@@ -107,12 +111,16 @@ private:
     std::vector<GroupState> m_stack;
     TextInput m_text;
     ParaFormatInterner m_paras;
-    bool m_ignorable = false; // "\*" seen: an unknown destination after it is skipped
+    bool m_ignorable = false;    // "\*" seen: an unknown destination after it is skipped
+    bool m_atGroupStart = false; // the last token opened a group
     bool m_breakBefore = false;
 
     // Footnotes interrupt the paragraph that refers to them.
     std::vector<std::pair<Paragraph, bool>> m_interrupted;
     int m_footnoteCount = 0;
+    int m_markInText = 0;            // the footnote whose \chftn the text wrote last
+    bool m_footnoteHasMark = false;  // the footnote being read writes its \chftn
+    std::size_t m_footnoteFirst = 0; // its first paragraph in Document::paragraphs
 
     bool m_fontOpen = false;
     Font m_font;
@@ -127,7 +135,18 @@ private:
     std::vector<Style> m_styles;
     std::unordered_map<std::int64_t, std::size_t> m_styleIndex; // by styleKey()
 
+    // Fields: the instruction being read (UTF-8, and bytes still to decode),
+    // and the fields open around the text.
     std::string m_fieldInstruction;
+    std::string m_fieldBytes;
+    struct OpenField
+    {
+        std::size_t depth = 0; // the group that holds \field
+        std::string instruction;
+        std::size_t paragraphs = 0; // where the document stood when it opened
+        std::size_t textSize = 0;
+    };
+    std::vector<OpenField> m_fields;
     std::string m_scratch;
 
     ShapeReader m_shapes;
@@ -152,6 +171,8 @@ ReadStatus Reader::run()
             continue;
         if (t.kind != TokenKind::ControlWord)
             m_ignorable = false;
+        const bool firstInGroup = m_atGroupStart;
+        m_atGroupStart = t.kind == TokenKind::GroupStart;
         switch (t.kind) {
         case TokenKind::GroupStart:
             if (m_stack.size() > MaxGroupDepth) {
@@ -169,7 +190,13 @@ ReadStatus Reader::run()
             controlWord(t);
             continue;
         case TokenKind::ControlSymbol:
-            controlSymbol(t);
+            // "\*" marks an ignorable destination only as the first thing in
+            // its group; later in a group it is a symbol of no meaning, and
+            // the group's text shows.
+            if (t.name[0] == '*')
+                m_ignorable = firstInGroup;
+            else
+                controlSymbol(t);
             continue;
         case TokenKind::HexByte: {
             if (state().destination == Destination::Picture)
@@ -273,6 +300,8 @@ void Reader::groupEnd()
     m_stack.pop_back();
     if (endsInstruction)
         finishFieldInstruction();
+    if (!m_fields.empty() && m_fields.back().depth > m_stack.size())
+        finishField();
     m_text.formatChanged();
 }
 
@@ -319,9 +348,13 @@ void Reader::destinationWord(Word word)
     GroupState& s = state();
     switch (word) {
     case Word::Rtf:
-    case Word::Field:
     case Word::FieldResult:
     case Word::ReadThrough:
+        break;
+    case Word::Field:
+        if (s.destination == Destination::Body && m_fields.size() < MaxGroupDepth)
+            m_fields.push_back(OpenField{
+                m_stack.size(), {}, m_doc.paragraphs.size(), m_text.paragraph().text.size()});
         break;
     case Word::FontTable:
         s.destination = Destination::FontTable;
@@ -337,6 +370,7 @@ void Reader::destinationWord(Word word)
     case Word::FieldInstruction:
         s.destination = Destination::FieldInstruction;
         m_fieldInstruction.clear();
+        m_fieldBytes.clear();
         break;
     case Word::Footnote:
         // A footnote inside a footnote reads as part of it.
@@ -353,6 +387,22 @@ void Reader::destinationWord(Word word)
                 outer.list = 0;
         }
         s.destination = Destination::Skip;
+        break;
+    // Word 95's drawing objects: nothing of them is text but their text boxes'
+    // text, shown where the object stands, as a shape's text box is.
+    case Word::DrawingObject:
+        if (s.destination == Destination::Body)
+            s.destination = Destination::ShapeInstructions;
+        break;
+    case Word::DrawingTextBox:
+        if (s.destination == Destination::ShapeInstructions)
+            s.destination = Destination::Body;
+        break;
+    // A shape property's name and value are never text, also where a broken
+    // file writes one outside its shape.
+    case Word::ShapeProperty:
+        if (s.destination == Destination::Body)
+            s.destination = Destination::ShapeInstructions;
         break;
     case Word::UnicodePair:
         s.destination = Destination::UnicodePair;
@@ -434,7 +484,18 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         s.unicodeSkip = std::clamp(p, 0, MaxUnicodeSkip);
         break;
     case Word::Unicode:
+        if (s.destination == Destination::FieldInstruction) {
+            flushFieldBytes();
+            const std::int64_t v = p < 0 ? std::int64_t{p} + 0x10000 : p;
+            if (v > 0 && v <= 0x10FFFF && m_fieldInstruction.size() + 4 <= MaxFieldInstruction)
+                core::appendUtf8(m_fieldInstruction, static_cast<char32_t>(v));
+        }
         m_text.addUnicodeWord(p);
+        break;
+    // Mail bodies mark with \htmlrtf the text that only their RTF shows; it
+    // is text like any other here, and what the mail program kept of its
+    // HTML is in \htmltag groups, which are skipped.
+    case Word::HtmlRtf:
         break;
     case Word::ParagraphStyle:
         applyStyle(p, false);
@@ -449,6 +510,10 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
             // number of the footnote that follows.
             const int n = m_assembler.inFootnote() ? m_footnoteCount : m_footnoteCount + 1;
             m_text.append(std::to_string(n));
+            if (m_assembler.inFootnote())
+                m_footnoteHasMark = true;
+            else
+                m_markInText = n;
         }
         break;
     case Word::Font:
@@ -652,8 +717,8 @@ void Reader::addText(std::string_view bytes)
         }
         break;
     case Destination::FieldInstruction:
-        if (m_fieldInstruction.size() + bytes.size() <= MaxFieldInstruction)
-            m_fieldInstruction.append(bytes);
+        if (m_fieldInstruction.size() + m_fieldBytes.size() + bytes.size() <= MaxFieldInstruction)
+            m_fieldBytes.append(bytes);
         break;
     case Destination::Picture:
         m_shapes.picture().addHex(bytes);
@@ -706,6 +771,17 @@ void Reader::breakHere()
 void Reader::beginFootnote()
 {
     m_text.flushBytes();
+    // A footnote that the text gives no mark is numbered where it stands.
+    if (m_markInText != m_footnoteCount + 1 && m_text.showsText()) {
+        CharFormat& chars = state().chars;
+        const VerticalPosition before = chars.vertical;
+        chars.vertical = VerticalPosition::Superscript;
+        m_text.formatChanged();
+        m_text.append(std::to_string(m_footnoteCount + 1));
+        chars.vertical = before;
+    }
+    m_footnoteHasMark = false;
+    m_footnoteFirst = m_doc.paragraphs.size();
     m_interrupted.emplace_back(std::move(m_text.paragraph()), m_breakBefore);
     m_text.paragraph() = Paragraph{};
     m_breakBefore = false;
@@ -720,6 +796,10 @@ void Reader::endFootnote()
     m_text.flushBytes();
     if (!m_text.paragraph().text.empty())
         endParagraph();
+    // ... and given the same number at its start, so the two can be matched.
+    if (!m_footnoteHasMark && m_footnoteFirst < m_doc.paragraphs.size())
+        addFootnoteNumber(m_doc.paragraphs[m_footnoteFirst], m_footnoteCount);
+    m_footnoteHasMark = true;
     m_assembler.endFootnote();
     if (!m_interrupted.empty()) {
         m_text.paragraph() = std::move(m_interrupted.back().first);
@@ -798,16 +878,47 @@ void Reader::applyStyle(int number, bool character)
             propertyWord(w.word, w.hasParameter, w.parameter);
 }
 
+void Reader::flushFieldBytes()
+{
+    if (m_fieldBytes.empty())
+        return;
+    m_text.decoderFor(m_doc.codePage).decode(m_fieldBytes, m_fieldInstruction);
+    m_fieldBytes.clear();
+}
+
 void Reader::finishFieldInstruction()
 {
-    m_scratch.clear();
-    m_text.decoderFor(m_doc.codePage).decode(m_fieldInstruction, m_scratch);
+    flushFieldBytes();
+    m_scratch = std::move(m_fieldInstruction);
     m_fieldInstruction.clear();
+    if (!m_fields.empty() && m_fields.back().depth == m_stack.size())
+        m_fields.back().instruction = m_scratch;
     std::string target = hyperlinkTarget(m_scratch);
     if (target.empty())
         return;
     state().chars.link = static_cast<int>(m_doc.links.size());
     m_doc.links.push_back(std::move(target));
+}
+
+// A field ends. One whose stored result shows nothing shows what it can
+// make of its instruction: the base text of an EQ field.
+void Reader::finishField()
+{
+    const OpenField field = std::move(m_fields.back());
+    m_fields.pop_back();
+    m_text.flushBytes();
+    if (field.paragraphs == m_doc.paragraphs.size() &&
+        field.textSize == m_text.paragraph().text.size() && m_text.showsText() &&
+        eqFieldText(field.instruction, m_scratch))
+        m_text.append(m_scratch);
+}
+
+void Reader::addFootnoteNumber(Paragraph& p, int number)
+{
+    CharFormat chars = m_text.formatAtStart(p);
+    m_text.prependText(p, " ", chars);
+    chars.vertical = VerticalPosition::Superscript;
+    m_text.prependText(p, std::to_string(number), chars);
 }
 
 void Reader::finishPicture()

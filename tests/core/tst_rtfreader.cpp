@@ -392,7 +392,8 @@ void TestRtfReader::visibleText_data()
         << QByteArray("{\\rtf1 x\\par\\trowd\\cellx1\\cellx2\\intbl a\\par b\\cell c\\cell\\row"
                       "\\intbl d\\cell e\\cell\\row\\pard y\\par}")
         << "x\na b\tc\nd\te\ny\n";
-    QTest::newRow("footnotes last") << QByteArray("{\\rtf1 a{\\footnote n}b\\par}") << "ab\nn\n";
+    QTest::newRow("footnotes last, numbered")
+        << QByteArray("{\\rtf1 a{\\footnote n}b\\par}") << "a1b\n1 n\n";
 }
 
 void TestRtfReader::visibleText()
@@ -466,13 +467,24 @@ void TestRtfReader::startsAsRtf()
 // Guides as a word processor writes them: 1251, fonts with charset 204, a
 // style sheet, an info group, generator blobs, headings in bold and colour,
 // tables with borders and merges, lists, a footnote. Then documents as other
-// writers write them, each showing one thing that readers get wrong: Mac code
-// pages for Japanese, Korean and Chinese, named by the document, a font's
-// charset or its \cpg. Each dump was checked by hand against the document.
+// writers write them, each showing what readers get wrong:
+// mac-east-asian: Mac code pages for Japanese, Korean and Chinese, named by the
+//    document, a font's charset or its \cpg;
+// star-mid-group: "\*" later in a group than its start, the group's text shown;
+// mail-fromhtml: a mail body with its HTML kept in \htmltag groups;
+// word95-drawing-textbox: Word 95 drawing objects whose text boxes hold text;
+// ruby-eq-fields: ruby kept as EQ fields with no stored result, the base shown;
+// shape-properties: shape properties in shapes, pictures, groups and outside;
+// footnote-without-mark: footnotes that write no \chftn, numbered in the text
+//    and at the end.
+// Each dump was checked by hand against the document and LibreOffice's
+// rendering of it.
 void TestRtfReader::wordProcessorFixture_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian"})
+    for (const char* name : {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian",
+                             "star-mid-group", "mail-fromhtml", "word95-drawing-textbox",
+                             "ruby-eq-fields", "shape-properties", "footnote-without-mark"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
