@@ -8,6 +8,7 @@
 #include "core/rtf/Fields.h"
 #include "core/rtf/GroupState.h"
 #include "core/rtf/Interner.h"
+#include "core/rtf/ListReader.h"
 #include "core/rtf/Properties.h"
 #include "core/rtf/ShapeReader.h"
 #include "core/rtf/SymbolFonts.h"
@@ -65,7 +66,7 @@ class Reader
 public:
     Reader(std::string_view input, Document& doc)
         : m_tokens(input), m_doc(doc), m_assembler(doc), m_text(m_tokens, doc, m_stack),
-          m_paras(doc.paraFormats)
+          m_lists(m_text), m_paras(doc.paraFormats)
     {
         m_stack.reserve(64);
         m_stack.emplace_back();
@@ -110,9 +111,13 @@ private:
     Assembler m_assembler;
     std::vector<GroupState> m_stack;
     TextInput m_text;
+    ListReader m_lists;
     ParaFormatInterner m_paras;
     bool m_ignorable = false;    // "\*" seen: an unknown destination after it is skipped
     bool m_atGroupStart = false; // the last token opened a group
+    // The \listtext or \pntext group being read: its depth and where its text begins.
+    std::size_t m_listTextDepth = 0;
+    std::size_t m_listTextBegin = 0;
     bool m_breakBefore = false;
 
     // Footnotes interrupt the paragraph that refers to them.
@@ -201,8 +206,9 @@ ReadStatus Reader::run()
         case TokenKind::HexByte: {
             if (state().destination == Destination::Picture)
                 continue;
-            // A NUL is no text: dropped like a raw NUL byte and "\u0".
-            if (t.byte == 0)
+            // A NUL is no text: dropped like a raw NUL byte and "\u0". In a
+            // list level's text it stands for the first level's number.
+            if (t.byte == 0 && state().destination != Destination::Lists)
                 continue;
             if (m_text.addDecodedEscape(t.byte))
                 continue;
@@ -270,6 +276,7 @@ void Reader::groupStart()
     m_stack.push_back(m_stack.back());
     GroupState& s = state();
     s.endsFootnote = false;
+    s.opensListPart = false;
     // Groups inside a picture hold its properties and ids (\*\picprop,
     // \*\blipuid), never its data.
     if (m_stack[m_stack.size() - 2].destination == Destination::Picture)
@@ -295,6 +302,12 @@ void Reader::groupEnd()
     const bool endsInstruction =
         s.destination == Destination::FieldInstruction &&
         m_stack[m_stack.size() - 2].destination != Destination::FieldInstruction;
+    if (s.destination == Destination::Lists && s.opensListPart)
+        m_lists.close(s, m_stack[m_stack.size() - 2]);
+    if (m_listTextDepth == m_stack.size()) {
+        m_listTextDepth = 0;
+        m_lists.endListText(m_listTextBegin);
+    }
     if (s.endsFootnote)
         endFootnote();
     m_stack.pop_back();
@@ -356,6 +369,15 @@ void Reader::destinationWord(Word word)
             m_fields.push_back(OpenField{
                 m_stack.size(), {}, m_doc.paragraphs.size(), m_text.paragraph().text.size()});
         break;
+    case Word::ListText:
+        if (s.destination == Destination::Body) {
+            m_text.flushBytes();
+            s.listMarker = true;
+            m_listTextDepth = m_stack.size();
+            m_listTextBegin = m_text.paragraph().text.size();
+            m_lists.beginListText();
+        }
+        break;
     case Word::FontTable:
         s.destination = Destination::FontTable;
         break;
@@ -386,7 +408,21 @@ void Reader::destinationWord(Word word)
             if (outer.list == NoIndex)
                 outer.list = 0;
         }
-        s.destination = Destination::Skip;
+        if (!m_lists.open(word, s))
+            s.destination = Destination::Skip;
+        break;
+    case Word::ListTable:
+    case Word::ListDefinition:
+    case Word::ListLevelGroup:
+    case Word::LevelText:
+    case Word::LevelNumbers:
+    case Word::ListOverrideTable:
+    case Word::ListOverrideEntry:
+    case Word::OverrideLevel:
+    case Word::OldListTextBefore:
+    case Word::OldListTextAfter:
+        if (!m_lists.open(word, s))
+            s.destination = Destination::Skip;
         break;
     // Word 95's drawing objects: nothing of them is text but their text boxes'
     // text, shown where the object stands, as a shape's text box is.
@@ -484,9 +520,11 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         s.unicodeSkip = std::clamp(p, 0, MaxUnicodeSkip);
         break;
     case Word::Unicode:
-        if (s.destination == Destination::FieldInstruction) {
+        if (s.destination == Destination::Lists) {
+            m_lists.addUnicode(p, s);
+        } else if (s.destination == Destination::FieldInstruction) {
             flushFieldBytes();
-            const std::int64_t v = p < 0 ? std::int64_t{p} + 0x10000 : p;
+            const std::int64_t v = unicodeWordValue(p);
             if (v > 0 && v <= 0x10FFFF && m_fieldInstruction.size() + 4 <= MaxFieldInstruction)
                 core::appendUtf8(m_fieldInstruction, static_cast<char32_t>(v));
         }
@@ -565,6 +603,10 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         m_tables.startRow(std::max(1, paragraphDepth()));
         break;
     default:
+        if (word >= Word::ListId && word <= Word::OldListFont) {
+            m_lists.word(word, hasParameter, p, s);
+            break;
+        }
         if (word >= Word::BorderTop && word <= Word::BorderColor)
             m_tables.setBorderWord(word, p, s.para);
         else if (!setFormatProperty(word, hasParameter, p, s.chars, s.para))
@@ -597,8 +639,11 @@ void Reader::actionWord(Word word)
         endParagraph();
         break;
     case Word::Page:
+        breakHere();
+        break;
     case Word::Section:
         breakHere();
+        m_lists.sectionBreak();
         break;
     case Word::Cell:
         m_assembler.endCell(1, takeParagraph());
@@ -720,6 +765,9 @@ void Reader::addText(std::string_view bytes)
         if (m_fieldInstruction.size() + m_fieldBytes.size() + bytes.size() <= MaxFieldInstruction)
             m_fieldBytes.append(bytes);
         break;
+    case Destination::Lists:
+        m_lists.addBytes(bytes, state());
+        break;
     case Destination::Picture:
         m_shapes.picture().addHex(bytes);
         break;
@@ -745,7 +793,9 @@ int Reader::paragraphDepth()
 Paragraph Reader::takeParagraph()
 {
     Paragraph p = m_text.takeParagraph();
-    p.format = m_paras.intern(state().para);
+    ParaFormat para = state().para;
+    m_lists.endParagraph(p, para);
+    p.format = m_paras.intern(para);
     p.breakBefore = m_breakBefore || state().para.pageBreakBefore;
     m_breakBefore = false;
     m_shapes.endParagraph();

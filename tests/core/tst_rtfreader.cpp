@@ -474,7 +474,17 @@ void TestRtfReader::startsAsRtf()
 // mail-fromhtml: a mail body with its HTML kept in \htmltag groups;
 // word95-drawing-textbox: Word 95 drawing objects whose text boxes hold text;
 // ruby-eq-fields: ruby kept as EQ fields with no stored result, the base shown;
+// symbol-font-markers: markers and text in Symbol, Wingdings 1 to 3 and
+//    Webdings, glyphs with no Unicode counterpart;
 // shape-properties: shape properties in shapes, pictures, groups and outside;
+// fields-in-lists: hyperlinks and nested fields in list items, their results in
+//    a character style that "\*" starts mid-group;
+// lists-from-table: lists numbered from the list table: formats, templates,
+//    follows, restarts, legal numbers, overrides that restart, a level that
+//    restarts in each section, a marker the writer drew;
+// word95-pn-lists: Word 95 lists in \pn: body, bullet, outline levels, a
+//    continued item, a run of numbers that a plain paragraph ends;
+// abiword-lists: AbiWord's lists, blank \listtext for numbered items;
 // footnote-without-mark: footnotes that write no \chftn, numbered in the text
 //    and at the end.
 // Each dump was checked by hand against the document and LibreOffice's
@@ -482,9 +492,11 @@ void TestRtfReader::startsAsRtf()
 void TestRtfReader::wordProcessorFixture_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian",
-                             "star-mid-group", "mail-fromhtml", "word95-drawing-textbox",
-                             "ruby-eq-fields", "shape-properties", "footnote-without-mark"})
+    for (const char* name :
+         {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian", "star-mid-group",
+          "mail-fromhtml", "word95-drawing-textbox", "ruby-eq-fields", "symbol-font-markers",
+          "shape-properties", "fields-in-lists", "lists-from-table", "word95-pn-lists",
+          "abiword-lists", "footnote-without-mark"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
