@@ -144,6 +144,7 @@ private:
     // and the fields open around the text.
     std::string m_fieldInstruction;
     std::string m_fieldBytes;
+    int m_fieldCodePage = 0; // the code page of the font the bytes are in
     struct OpenField
     {
         std::size_t depth = 0; // the group that holds \field
@@ -762,6 +763,13 @@ void Reader::addText(std::string_view bytes)
         }
         break;
     case Destination::FieldInstruction:
+        // The instruction's bytes are in the code page of their font, like
+        // text (Japanese ruby in a document of code page 1252).
+        if (const int codePage = m_text.codePageOf(m_text.currentFont());
+            codePage != m_fieldCodePage) {
+            flushFieldBytes();
+            m_fieldCodePage = codePage;
+        }
         if (m_fieldInstruction.size() + m_fieldBytes.size() + bytes.size() <= MaxFieldInstruction)
             m_fieldBytes.append(bytes);
         break;
@@ -932,7 +940,7 @@ void Reader::flushFieldBytes()
 {
     if (m_fieldBytes.empty())
         return;
-    m_text.decoderFor(m_doc.codePage).decode(m_fieldBytes, m_fieldInstruction);
+    m_text.decoderFor(m_fieldCodePage).decode(m_fieldBytes, m_fieldInstruction);
     m_fieldBytes.clear();
 }
 

@@ -357,6 +357,13 @@ void TestRtfReader::structure_data()
                "{\\fldrslt stored}}{\\field\\fldlock{\\*\\fldinst HYPERLINKED x}{\\fldrslt y}}"
                "{\\field{\\*\\fldinst INCLUDETEXT \"c:\\\\\\\\x.doc\"}{\\fldrslt z}}\\par}")
         << "P\n  \"storedyz\"\n";
+    QTest::newRow("EQ base read in its font's code page, not the document's")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}"
+                      "{\\field{\\*\\fldinst{\\f0 EQ \\\\o\\\\ad(\\\\s\\\\up "
+                      "9(\\'82\\'a9\\'82\\'f1),\\'8a\\'bf)}}{\\fldrslt }}\\par}")
+        << "F0 \"MS Mincho\" charset128 cpg932\nP\n  \"漢\"\n";
+    QTest::newRow("a hidden EQ field shows nothing")
+        << QByteArray("{\\rtf1{\\v{\\field{\\*\\fldinst EQ \\\\o(a)}}}b\\par}") << "P\n  \"b\"\n";
     QTest::newRow("footnotes at the end")
         << QByteArray(
                "{\\rtf1 Text{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} One.}more\\par"
