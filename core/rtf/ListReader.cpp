@@ -386,6 +386,9 @@ void ListReader::endListText(std::size_t begin)
 
 void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
 {
+    // Most paragraphs are in no list.
+    if (para.list == NoIndex && !m_hasOld && !m_hasListText && !m_oldListOpen)
+        return;
     const bool drawn = m_hasListText;
     const bool old = m_hasOld;
     m_hasListText = false;
@@ -397,8 +400,10 @@ void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
     } else if (old) {
         marker = m_numbering.nextOld(m_paragraphOld);
         numbered = true;
-    } else {
+        m_oldListOpen = true;
+    } else if (m_oldListOpen) {
         m_numbering.endOldList();
+        m_oldListOpen = false;
     }
     if (!numbered || drawn)
         return;

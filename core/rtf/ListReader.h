@@ -79,6 +79,7 @@ private:
     // The paragraph being read.
     bool m_hasListText = false;
     bool m_hasOld = false;
+    bool m_oldListOpen = false; // a run of Word 95 numbers goes on
     OldListLevel m_paragraphOld;
 };
 
