@@ -384,6 +384,25 @@ void ListReader::endListText(std::size_t begin)
     }
 }
 
+void ListReader::interrupt()
+{
+    m_interrupted.push_back(ParagraphLists{m_hasListText, m_hasOld, std::move(m_paragraphOld)});
+    m_hasListText = false;
+    m_hasOld = false;
+    m_paragraphOld = OldListLevel{};
+}
+
+void ListReader::resume()
+{
+    if (m_interrupted.empty())
+        return;
+    ParagraphLists& p = m_interrupted.back();
+    m_hasListText = p.hasListText;
+    m_hasOld = p.hasOld;
+    m_paragraphOld = std::move(p.old);
+    m_interrupted.pop_back();
+}
+
 void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
 {
     // Most paragraphs are in no list.

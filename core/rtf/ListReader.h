@@ -46,6 +46,10 @@ public:
     // marker in front of it where the writer drew none. Lists give the
     // paragraph their indents where it sets none of its own.
     void endParagraph(Paragraph& p, ParaFormat& para);
+    // A footnote interrupts the paragraph being read, and its end resumes
+    // it: what the paragraph's own marker was is kept aside meanwhile.
+    void interrupt();
+    void resume();
     // A section break: lists that say so begin again.
     void sectionBreak() { m_numbering.sectionBreak(); }
 
@@ -76,11 +80,18 @@ private:
     std::vector<Piece> m_oldBefore;
     std::vector<Piece> m_oldAfter;
 
-    // The paragraph being read.
+    // The paragraph being read, and those a footnote interrupts.
+    struct ParagraphLists
+    {
+        bool hasListText = false;
+        bool hasOld = false;
+        OldListLevel old;
+    };
     bool m_hasListText = false;
     bool m_hasOld = false;
     bool m_oldListOpen = false; // a run of Word 95 numbers goes on
     OldListLevel m_paragraphOld;
+    std::vector<ParagraphLists> m_interrupted;
 };
 
 } // namespace core::rtf

@@ -840,6 +840,7 @@ void Reader::beginFootnote()
     }
     m_footnoteHasMark = false;
     m_footnoteFirst = m_doc.paragraphs.size();
+    m_lists.interrupt();
     m_interrupted.emplace_back(std::move(m_text.paragraph()), m_breakBefore);
     m_text.paragraph() = Paragraph{};
     m_breakBefore = false;
@@ -861,6 +862,7 @@ void Reader::endFootnote()
     m_assembler.endFootnote();
     if (!m_interrupted.empty()) {
         m_text.paragraph() = std::move(m_interrupted.back().first);
+        m_lists.resume();
         m_breakBefore = m_interrupted.back().second;
         m_interrupted.pop_back();
     }

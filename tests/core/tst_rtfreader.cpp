@@ -364,6 +364,12 @@ void TestRtfReader::structure_data()
         << "F0 \"MS Mincho\" charset128 cpg932\nP\n  \"漢\"\n";
     QTest::newRow("a hidden EQ field shows nothing")
         << QByteArray("{\\rtf1{\\v{\\field{\\*\\fldinst EQ \\\\o(a)}}}b\\par}") << "P\n  \"b\"\n";
+    QTest::newRow("a footnote in a list item keeps the item's marker as written")
+        << QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'02\\'00.;}}"
+                      "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                      "{\\listtext 2.\\tab}\\pard\\ls1 item{\\footnote\\pard\\plain note}\\par}")
+        << "P ls1\n  \"2.\\titem\"\n  \"1\" super\nfootnotes\n  P\n    \"1\" super\n"
+           "    \" note\"\n";
     QTest::newRow("footnotes at the end")
         << QByteArray(
                "{\\rtf1 Text{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} One.}more\\par"
