@@ -23,6 +23,7 @@
 // A click whose event loop stops turning for good is reported by a watchdog
 // thread when SECONDS have passed: "never" laid out, the stall still going on
 // then as the longest, and the run ends there.
+#include "ProcessMemory.h"
 #include "TApplication.h"
 #include "TListBox.h"
 #include "TRichEdit.h"
@@ -57,23 +58,8 @@
 
 namespace {
 
-// A line of /proc/self/status in kB, such as VmRSS or VmHWM.
-long statusKb(const char* field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(field);
-    while (std::getline(in, line))
-        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
-            return std::stol(line.substr(n + 1));
-    return -1;
-}
-
-// Forgets the peak so far, so VmHWM from here on is the click's own peak.
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+using bench::resetPeak;
+using bench::statusKb;
 
 // The document is laid out when its last block is: Qt lays a document out
 // from its start, and the view's own loads end with the last block too.

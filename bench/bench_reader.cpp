@@ -9,8 +9,9 @@
 //                                       on a second one
 //   bench_reader --reader-only ...      the reader alone, for a profiler
 //
-// Times are medians over the repeats; the reader's best run is shown too. The memory run is one process per
-// file, so each starts from the same idle size.
+// Times are medians over the repeats; the reader's best run is shown too. The memory run is one
+// process per file, so each starts from the same idle size.
+#include "ProcessMemory.h"
 #include "TRichEdit.h"
 #include "core/rtf/Reader.h"
 
@@ -20,15 +21,15 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <utility>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <malloc.h>
 #include <iterator>
+#include <malloc.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,23 +56,8 @@ std::string readWhole(const char* path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A line of /proc/self/status in kB, such as VmRSS or VmHWM.
-long statusKb(const char* field)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(field);
-    while (std::getline(in, line))
-        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
-            return std::stol(line.substr(n + 1));
-    return -1;
-}
-
-// Forgets the peak so far, so VmHWM from here on is the load's own peak.
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+using bench::resetPeak;
+using bench::statusKb;
 
 // The view as the main window holds it, its text 570 px wide.
 struct View
@@ -156,8 +142,8 @@ int measureMemory(const char* path)
     view.edit.clear();
     (void)view.edit.document()->documentLayout()->documentSize();
     const Peak again = loadWithPeak(view, path);
-    const auto size = static_cast<double>(
-        std::ifstream(path, std::ios::ate | std::ios::binary).tellg());
+    const auto size =
+        static_cast<double>(std::ifstream(path, std::ios::ate | std::ios::binary).tellg());
     for (const auto& [label, p] : {std::pair{"first", first}, std::pair{"again", again}}) {
         const double above = static_cast<double>(p.peakKb - p.idleKb) * 1024.0;
         std::printf("%s\t%s load\tidle %ld kB\tpeak %ld kB\tabove idle %.1f MB\t%.1fx the file\t"
@@ -191,7 +177,8 @@ int main(int argc, char** argv)
     }
 
     View view;
-    std::printf("file\tbytes\treader MB/s\tbest MB/s\treader ms\tload to laid out ms\tof it layout ms\n");
+    std::printf(
+        "file\tbytes\treader MB/s\tbest MB/s\treader ms\tload to laid out ms\tof it layout ms\n");
     for (const char* path : files) {
         const std::string bytes = readWhole(path);
         std::vector<double> reads;

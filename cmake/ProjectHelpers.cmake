@@ -14,6 +14,12 @@ function(guide_set_warnings target)
     endif()
 endfunction()
 
+# For a target whose own sources declare no QObject and include no form: Qt's
+# code generators would scan them for nothing.
+function(guide_skip_qt_generators target)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
 # A QtTest executable registered with CTest. Tests run headless; the ones that
 # need a real X server start their own.
 function(guide_add_test name)

@@ -19,7 +19,6 @@ bool isBlank(char c)
     return static_cast<unsigned char>(c) <= 0x20;
 }
 
-
 std::optional<std::uint32_t> parseHexDigits(std::string_view digits)
 {
     if (digits.empty())
@@ -128,8 +127,9 @@ FlagCheckOutcome checkFlagFile(const std::string& path)
     FlagTokenScanner scanner;
     for (;;) {
         const std::string piece = file.readSome(ReadPiece);
-        // A short piece of a regular file is its end: the check runs a
-        // hundred times a second, so it spares the read that finds nothing.
+        // A short piece of a regular file is its end: the check runs on
+        // every tick of the main window's timer, so it spares the read that
+        // finds nothing.
         if (scanner.feed(piece) || piece.size() < ReadPiece)
             break;
     }

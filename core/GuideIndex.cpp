@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <system_error>
-#include <thread>
 
 namespace core {
 namespace {
@@ -70,19 +69,10 @@ int GuideIndex::refresh()
         if (!m_guides[i].read || now != m_guides[i].state)
             stale.emplace_back(i, now);
     }
-    // Guides are independent, so they are read side by side, a few at a time.
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
-    std::vector<std::thread> threads;
-    for (std::size_t w = 0; w < std::min(workers, stale.size()); ++w)
-        threads.emplace_back([this, &stale, w, workers] {
-            for (std::size_t k = w; k < stale.size(); k += workers) {
-                Guide& g = m_guides[stale[k].first];
-                read(g, stale[k].second);
-                g.read = true;
-            }
-        });
-    for (std::thread& t : threads)
-        t.join();
+    for (const auto& [i, state] : stale) {
+        read(m_guides[i], state);
+        m_guides[i].read = true;
+    }
     return static_cast<int>(stale.size());
 }
 

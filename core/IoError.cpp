@@ -78,7 +78,8 @@ bool parentFolderMissing(const std::string& path)
     if (slash == std::string::npos)
         return false;
     const std::string parent = slash == 0 ? std::string("/") : path.substr(0, slash);
-    struct stat st {};
+    struct stat st
+    {};
     return ::stat(parent.c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
 }
 
@@ -88,7 +89,8 @@ EInOutError ioErrorForPath(int errnoValue, const std::string& path)
 {
     const bool folderMissing = errnoValue == ENOENT && parentFolderMissing(path);
     const int code = resultCodeForErrno(errnoValue, folderMissing);
-    EInOutError e = code != 0 ? EInOutError::fromCode(code) : EInOutError::fromSystemError(errnoValue);
+    EInOutError e =
+        code != 0 ? EInOutError::fromCode(code) : EInOutError::fromSystemError(errnoValue);
     e.m_errno = errnoValue;
     return e;
 }

@@ -98,6 +98,7 @@ finish() {
 
 run fuzz_rtfreader -dict=fuzz/rtf.dict -- fuzz/seeds/rtfreader tests/data/rtf samples/db
 run fuzz_plaintext -- fuzz/seeds/plaintext samples/db
+run fuzz_pictures -- fuzz/seeds/pictures fuzz/seeds/metafile tests/data/pictures
 # Qt keeps font caches for the life of the process, which the leak check
 # would report at exit.
 ASAN_OPTIONS=detect_leaks=0 run fuzz_metafile -- fuzz/seeds/metafile tests/data/pictures

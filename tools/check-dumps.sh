@@ -6,9 +6,11 @@
 #
 #   tools/check-dumps.sh OLD_RTFDUMP NEW_RTFDUMP [WORKDIR]
 #
-# WORKDIR (default build/check-dumps) receives the generated guides, cut-off
-# copies of every RTF file (each cut at seven places, many inside an escape
-# or a control word) and the dumps that differ. Prints the number of files compared and exits non-zero
+# WORKDIR (default build/check-dumps) receives the generated guides, the 1 MB
+# one as LibreOffice writes it again (where soffice is installed: text as
+# "\uN" words, as word processors write it), cut-off copies of every RTF file
+# (each cut at seven places, many inside an escape or a control word) and the
+# dumps that differ. Prints the number of files compared and exits non-zero
 # when any dump differs.
 set -euo pipefail
 old="$(realpath "$1")"
@@ -24,6 +26,12 @@ dumpOf() {
     "$1" "$2" "$3" 2>&1 && echo "exit 0" || echo "exit $?"
 }
 
+mkdir -p "$work/lo"
+if [ ! -f "$work/lo/guide-1m.rtf" ] && command -v soffice >/dev/null 2>&1; then
+    soffice "-env:UserInstallation=file://$(realpath "$work")/lo-profile" --headless \
+        --convert-to rtf --outdir "$work/lo" "$work/guides/guide-1m.rtf" >/dev/null 2>&1 || true
+fi
+
 if [ ! -d "$work/cuts" ]; then
     mkdir -p "$work/cuts"
     find tests/data fuzz/seeds samples/db -type f -size -300k | sort | while read -r f; do
@@ -35,7 +43,8 @@ if [ ! -d "$work/cuts" ]; then
     done
 fi
 
-mapfile -t files < <(find tests/data fuzz/seeds samples/db "$work/guides" "$work/cuts" -type f | sort)
+mapfile -t files < <(find tests/data fuzz/seeds samples/db "$work/guides" "$work/lo" "$work/cuts" \
+    -type f | sort)
 compared=0
 differ=0
 for f in "${files[@]}"; do

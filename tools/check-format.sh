@@ -13,7 +13,13 @@ if ! command -v "$formatter" >/dev/null 2>&1; then
     exit 1
 fi
 
-mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+if command -v git >/dev/null 2>&1 && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+else
+    # No git, as on a fresh machine: every C++ file outside the build folders.
+    mapfile -t files < <(find . \( -path ./build -o -path './.*' \) -prune -o -type f \
+        \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||' | LC_ALL=C sort)
+fi
 if [ "${1:-}" = "--fix" ]; then
     "$formatter" -i "${files[@]}"
     exit 0

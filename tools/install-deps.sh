@@ -20,6 +20,9 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(clang-14 libclang-rt-14-dev)
+    # The format and clang-tidy checks, in the version that .clang-format and
+    # .clang-tidy are written for.
+    packages+=(clang-format-14 clang-tidy-14)
     # Compiles the Windows resources so that they cannot rot.
     packages+=(binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
     # Check the desktop entry, the AppStream metainfo and the Debian package.

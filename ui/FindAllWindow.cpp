@@ -129,8 +129,11 @@ FindAllWindow::FindAllWindow(QWidget* parent)
     column->addWidget(m_results, 1);
 
     connect(m_field, &QLineEdit::textChanged, this, [this] { showResults(); });
-    connect(m_results, &QListWidget::itemActivated, this,
+    // A double click chooses, as does Enter in the field or the list; a single
+    // click only picks, whatever the style says.
+    connect(m_results, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { choose(m_results->row(item)); });
+    m_results->installEventFilter(this);
 }
 
 FindAllWindow::~FindAllWindow()
@@ -169,6 +172,9 @@ void FindAllWindow::startReading()
     // The index is touched only by the worker until it has finished.
     core::GuideIndex* index = m_index.get();
     m_worker = QThread::create([index] { index->refresh(); });
+    // Owned by the window as well, so a thread whose deletion is still queued
+    // when the event loop ends goes with the window.
+    m_worker->setParent(this);
     connect(m_worker, &QThread::finished, this, [this] {
         m_worker->deleteLater();
         m_worker = nullptr;
@@ -205,8 +211,9 @@ void FindAllWindow::showResults()
     }
     if (m_results->count() > 0)
         m_results->setCurrentRow(0);
-    m_status->setText(hits.empty() ? QStringLiteral("Not found")
-                                   : QStringLiteral("%1 guides").arg(hits.size()));
+    m_status->setText(hits.empty()       ? QStringLiteral("Not found")
+                      : hits.size() == 1 ? QStringLiteral("1 guide")
+                                         : QStringLiteral("%1 guides").arg(hits.size()));
 }
 
 void FindAllWindow::choose(int resultRow)
@@ -219,6 +226,13 @@ void FindAllWindow::choose(int resultRow)
 
 bool FindAllWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_results && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            choose(m_results->currentRow());
+            return true;
+        }
+    }
     if (watched == m_field && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const int row = m_results->currentRow();

@@ -2,9 +2,35 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Qt makes a row as tall as the font's ascent and descent and the style's
+// margin, which with the design's font is a pixel short of the design's row;
+// this delegate gives each row the list's item height instead.
+class FixedHeightDelegate : public QStyledItemDelegate
+{
+public:
+    explicit FixedHeightDelegate(TListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_list->itemHeight() > 0)
+            size.setHeight(m_list->itemHeight());
+        return size;
+    }
+
+private:
+    const TListBox* m_list;
+};
+
+} // namespace
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent)
 {
+    setItemDelegate(new FixedHeightDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
@@ -21,6 +47,13 @@ int TListBox::itemIndex() const
 {
     const auto items = selectedItems();
     return items.isEmpty() ? -1 : row(items.first());
+}
+
+void TListBox::setItemHeight(int pixels)
+{
+    m_itemHeight = pixels;
+    // The rows are laid out again with their new height.
+    doItemsLayout();
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include "core/GuideLoader.h"
 #include "core/rtf/Reader.h"
 #include "ui/render/DocumentBuilder.h"
+#include "ui/render/PictureCache.h"
 #include "ui/render/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -93,13 +94,13 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
                             Qt::LinksAccessibleByMouse);
     // Search highlights follow the part of the guide in view.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (!m_matches.empty())
+        if (!m_matches.empty() && !m_scrollingToMatch)
             showMatchesNearView();
     });
 }
 
-// Pictures wider than the text were fitted to the width the view had when
-// the guide was loaded; a view that changes width fits them again.
+// Pictures wider than the text are fitted to the width the view has when the
+// guide is loaded; a view that changes width fits them again.
 void TRichEdit::resizeEvent(QResizeEvent* event)
 {
     QTextEdit::resizeEvent(event);
@@ -130,7 +131,7 @@ void TRichEdit::prepareForGuides()
 void TRichEdit::loadFromFile(const std::string& path)
 {
     BusyCursor busy;
-    const core::LoadedGuide guide = core::loadGuideFile(path);
+    core::LoadedGuide guide = core::loadGuideFile(path);
     // Build into a fresh document so the view never shows half a guide, then
     // hand it over whole.
     auto* doc = new QTextDocument(this);
@@ -151,4 +152,5 @@ void TRichEdit::loadFromFile(const std::string& path)
         delete old;
     m_hasPictures = guide.isRtf && !guide.rtf.pictures.empty();
     m_fittedWidth = -1;
+    keepPictureSources(std::move(guide.rtf.pictures));
 }

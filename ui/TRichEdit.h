@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/TextSearch.h"
+#include "core/rtf/Document.h"
 
 #include <QImage>
 #include <QTextEdit>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,11 +36,11 @@ public:
     // matching: a table's and a cell's bounds read as line ends.
     QString positionText() const;
 
-    // Highlights search matches through the view's extra selections, the
+    // Search matches, highlighted through the view's extra selections, the
     // current one more strongly; only those near the visible part are handed
     // to the view, so a query with a million matches paints as fast as one.
+    // `revealCurrentMatch` scrolls the current one into view and shows them.
     void setMatches(std::vector<core::TextMatch> matches, int current);
-    // Scrolls the current match into view.
     void revealCurrentMatch();
     // Drops the highlights; with `selectCurrent`, the current match is left
     // selected, so that a copy takes it.
@@ -56,7 +58,7 @@ public:
     void applyZoom();
 
     // The view's own context menu for a click at `pos` (viewport pixels): Copy,
-    // Select All, Find..., the zoom's three, and over a link its address.
+    // Select All, Find…, the zoom's three, and over a link its address.
     QMenu* createReadingMenu(const QPoint& pos);
 
 signals:
@@ -72,14 +74,20 @@ protected:
 
 private:
     void showMatchesNearView();
+    void showMatchesBetween(int first, int last);
+    // The pictures' data, kept so that a zoom draws them again at its size.
+    void keepPictureSources(std::vector<core::rtf::Picture> pictures);
     void renderPicturesForZoom();
 
     std::vector<core::TextMatch> m_matches;
     int m_currentMatch = -1;
+    bool m_scrollingToMatch = false;
     int m_zoom = 100;
     // The device the document is laid out for when zoomed: its resolution
     // is the zoom's share of the screen's.
     QImage m_zoomDevice;
+    std::unique_ptr<core::rtf::Document> m_pictureSources;
+    int m_picturesRenderedAt = 100;
 
     // Refitting walks the whole document, so it runs only for a guide with
     // pictures, and only when the text's width has changed.

@@ -1,15 +1,19 @@
 #include "TRichEdit.h"
 
 #include "core/ZoomSteps.h"
+#include "ui/render/PictureCache.h"
 #include "ui/render/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPixmap>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -21,11 +25,15 @@
 
 namespace {
 
-// The view is handed the matches within this many positions of the visible
-// part, and at most this many of them: enough for a screen of one-letter
-// matches at the smallest zoom, few enough that painting stays quick.
-constexpr int MatchMargin = 4000;
-constexpr qsizetype MaxShownMatches = 3000;
+// The view is handed the matches within a few lines' positions of the
+// visible part, and at most MaxShownMatches of them: enough for a screen of
+// one-letter matches, few enough that painting stays quick.
+constexpr int MatchMargin = 200;
+constexpr qsizetype MaxShownMatches = 1500;
+// More positions than a screen of small print at the smallest zoom holds.
+// Where the view has not laid a part of a long guide out yet, the hit test
+// below the laid-out lines gives the document's end; this bounds the range.
+constexpr int MaxVisibleSpan = 20000;
 
 QTextCharFormat matchFormat(bool current)
 {
@@ -102,6 +110,41 @@ void appendFrameText(QTextFrame* frame, QString& out, bool inCell)
     }
 }
 
+// The document's pictures are resources that only it can read; a word
+// processor gets each as PNG data in the HTML itself.
+QString withPicturesInline(QString html, const QTextDocument& doc)
+{
+    static const QRegularExpression source(QStringLiteral("src=\"([^\"]+)\""));
+    QHash<QString, QString> inlined;
+    QString out;
+    qsizetype at = 0;
+    for (auto it = source.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1);
+        auto known = inlined.constFind(name);
+        if (known == inlined.constEnd()) {
+            // Drawn once, the view keeps a picture as a pixmap.
+            const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(name));
+            const QImage image = resource.userType() == QMetaType::QPixmap
+                                     ? resource.value<QPixmap>().toImage()
+                                     : resource.value<QImage>();
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (!image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"))
+                known = inlined.insert(name, QStringLiteral("src=\"data:image/png;base64,") +
+                                                 QString::fromLatin1(png.toBase64()) +
+                                                 QLatin1Char('"'));
+            else
+                known = inlined.insert(name, m.captured(0));
+        }
+        out += QStringView(html).mid(at, m.capturedStart() - at);
+        out += *known;
+        at = m.capturedEnd();
+    }
+    out += QStringView(html).mid(at);
+    return out;
+}
+
 } // namespace
 
 QString TRichEdit::positionText() const
@@ -127,30 +170,49 @@ void TRichEdit::setMatches(std::vector<core::TextMatch> matches, int current)
 {
     m_matches = std::move(matches);
     m_currentMatch = m_matches.empty() ? -1 : std::clamp(current, 0, int(m_matches.size()) - 1);
-    showMatchesNearView();
+    if (m_currentMatch < 0)
+        setExtraSelections({});
 }
 
 void TRichEdit::showMatchesNearView()
 {
-    QList<QTextEdit::ExtraSelection> shown;
-    if (!m_matches.empty()) {
-        const int first = cursorForPosition(QPoint(0, 0)).position() - MatchMargin;
-        const int last =
-            cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position() +
-            MatchMargin;
-        auto it = std::lower_bound(
-            m_matches.begin(), m_matches.end(), std::max(first, 0),
-            [](const core::TextMatch& m, int position) { return int(m.end) < position; });
-        const QTextCharFormat other = matchFormat(false);
-        for (; it != m_matches.end() && int(it->begin) <= last && shown.size() < MaxShownMatches;
-             ++it)
-            if (it - m_matches.begin() != m_currentMatch)
-                shown.append({cursorOver(document(), *it), other});
-        // The current one last, so that it is drawn over its neighbours.
-        if (m_currentMatch >= 0)
-            shown.append({cursorOver(document(), m_matches[std::size_t(m_currentMatch)]),
-                          matchFormat(true)});
+    if (m_matches.empty()) {
+        setExtraSelections({});
+        return;
     }
+    const int top = cursorForPosition(QPoint(0, 0)).position();
+    const int bottom =
+        cursorForPosition(QPoint(viewport()->width() - 1, viewport()->height() - 1)).position();
+    showMatchesBetween(top, std::min(bottom, top + MaxVisibleSpan));
+}
+
+void TRichEdit::showMatchesBetween(int first, int last)
+{
+    first -= MatchMargin;
+    last += MatchMargin;
+    const auto byEnd = [](const core::TextMatch& m, int position) { return int(m.end) < position; };
+    const auto byBegin = [](int position, const core::TextMatch& m) {
+        return position < int(m.begin);
+    };
+    qsizetype lo =
+        std::lower_bound(m_matches.begin(), m_matches.end(), first, byEnd) - m_matches.begin();
+    qsizetype hi =
+        std::upper_bound(m_matches.begin(), m_matches.end(), last, byBegin) - m_matches.begin();
+    // Too many to show: those around the current one.
+    if (hi - lo > MaxShownMatches) {
+        const qsizetype centre = m_currentMatch >= lo && m_currentMatch < hi ? m_currentMatch : lo;
+        lo = std::max(lo, centre - MaxShownMatches / 2);
+        hi = std::min(hi, lo + MaxShownMatches);
+    }
+    QList<QTextEdit::ExtraSelection> shown;
+    const QTextCharFormat other = matchFormat(false);
+    for (qsizetype i = lo; i < hi; ++i)
+        if (i != m_currentMatch)
+            shown.append({cursorOver(document(), m_matches[std::size_t(i)]), other});
+    // The current one last, so that it is drawn over its neighbours.
+    if (m_currentMatch >= 0)
+        shown.append(
+            {cursorOver(document(), m_matches[std::size_t(m_currentMatch)]), matchFormat(true)});
     setExtraSelections(shown);
 }
 
@@ -169,9 +231,14 @@ void TRichEdit::revealCurrentMatch()
     if (top.top() < view.top() || bottom.bottom() > view.bottom()) {
         // A third down the view, so the lines before it give it context.
         QScrollBar* bar = verticalScrollBar();
+        m_scrollingToMatch = true;
         bar->setValue(bar->value() + top.top() - view.height() / 3);
+        m_scrollingToMatch = false;
     }
-    showMatchesNearView();
+    // The view holds about a third of a screen before the match and two
+    // after it. Found from the match rather than by a hit test, which in a
+    // part of a long guide not laid out yet would lay it out first.
+    showMatchesBetween(int(m.begin) - MaxVisibleSpan / 3, int(m.end) + 2 * MaxVisibleSpan / 3);
 }
 
 void TRichEdit::clearMatches(bool selectCurrent)
@@ -234,11 +301,51 @@ void TRichEdit::applyZoom()
         m_fittedWidth = -1;
         fitPictures(*doc, (viewport()->width() - 2 * doc->documentMargin()) * 100 / m_zoom);
     }
+    renderPicturesForZoom();
     doc->markContentsDirty(0, doc->characterCount());
     QTextCursor at(doc);
     at.setPosition(position);
     verticalScrollBar()->setValue(cursorRect(at).top() + verticalScrollBar()->value());
     showMatchesNearView();
+}
+
+void TRichEdit::keepPictureSources(std::vector<core::rtf::Picture> pictures)
+{
+    m_pictureSources.reset();
+    m_picturesRenderedAt = core::ActualSize;
+    if (pictures.empty())
+        return;
+    m_pictureSources = std::make_unique<core::rtf::Document>();
+    m_pictureSources->pictures = std::move(pictures);
+}
+
+void TRichEdit::renderPicturesForZoom()
+{
+    if (!m_pictureSources || m_picturesRenderedAt == m_zoom)
+        return;
+    m_picturesRenderedAt = m_zoom;
+    QTextDocument* doc = document();
+    // Each picture drawn again from its data with as many pixels as the zoom
+    // shows it at, so that it stays as sharp as the text; at the size the
+    // pictures are fitted to, which the zoom then scales.
+    const qreal width = (viewport()->width() - 2 * doc->documentMargin()) * 100 / m_zoom;
+    DocumentPictures pictures(*m_pictureSources, *doc, width, devicePixelRatioF() * m_zoom / 100);
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat f = fragment.charFormat().toImageFormat();
+            if (!f.isValid() || !f.hasProperty(PictureIndexProperty))
+                continue;
+            // The size stays the fitted one; only the pixels change.
+            f.setName(pictures.formatFor(f.intProperty(PictureIndexProperty)).name());
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(f);
+        }
+    }
+    cursor.endEditBlock();
 }
 
 void TRichEdit::wheelEvent(QWheelEvent* event)
@@ -255,7 +362,6 @@ void TRichEdit::wheelEvent(QWheelEvent* event)
         return;
     }
     QTextEdit::wheelEvent(event);
-    showMatchesNearView();
 }
 
 void TRichEdit::keyPressEvent(QKeyEvent* event)
@@ -318,7 +424,7 @@ QMenu* TRichEdit::createReadingMenu(const QPoint& pos)
     copyAction->setEnabled(textCursor().hasSelection());
     menu->addAction(QStringLiteral("Select All"), this, &QTextEdit::selectAll);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Find..."), this, &TRichEdit::findRequested);
+    menu->addAction(QStringLiteral("Find\u2026"), this, &TRichEdit::findRequested);
     menu->addSeparator();
     QAction* in = menu->addAction(QStringLiteral("Zoom In"), this, &TRichEdit::zoomIn);
     in->setEnabled(m_zoom < core::MaxZoom);
@@ -344,7 +450,7 @@ QMimeData* TRichEdit::createMimeDataFromSelection() const
     if (!selection.hasSelection())
         return mime;
     const QTextDocumentFragment fragment(selection);
-    mime->setHtml(fragment.toHtml());
+    mime->setHtml(withPicturesInline(fragment.toHtml(), *document()));
     QTextDocument copy;
     QTextCursor(&copy).insertFragment(fragment);
     QString text;

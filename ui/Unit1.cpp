@@ -36,8 +36,8 @@ QString fromUtf8(std::string_view s)
 
 // The start-screen check's period. It only needs to be short enough that a
 // flag file changed while the program runs brings the start screen up at
-// once; at 10 ms, waking up alone cost this program 1.2 to 1.5 % of a core
-// while the flag holds 5, at 50 ms a quarter of a percent (bench/README.md).
+// once. While the flag holds 5 the ticks cost this program a quarter of a
+// percent of a core at 50 ms, and 1.2 to 1.5 % at 10 ms (bench/README.md).
 constexpr int CheckPeriodMs = 50;
 
 } // namespace
@@ -80,6 +80,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(new Ui::TForm1)
 
 TForm1::~TForm1()
 {
+    delete m_findAll;
     delete m_ui;
 }
 
@@ -226,7 +227,9 @@ void TForm1::setUpReadingAids()
 void TForm1::openFindAll()
 {
     if (!m_findAll) {
-        m_findAll = new FindAllWindow(this);
+        // A window of its own, as the About window is: the main window comes
+        // in front of it when a result is chosen.
+        m_findAll = new FindAllWindow();
         connect(m_findAll, &FindAllWindow::guideChosen, this,
                 [this](int row, const QString& query) { showChosenGuide(row, query); });
     }
@@ -241,6 +244,7 @@ void TForm1::showChosenGuide(int row, const QString& query)
         emit ListBox1->onClick();
     else
         ListBox1->setCurrentRow(row);
+    raise();
     activateWindow();
     m_findStrip->openWith(query);
 }

@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "DesignFonts.h"
 #include "ErrorDisplay.h"
 #include "Unit1.h"
 #include "ui_Unit2.h"
@@ -56,28 +57,11 @@ const char* const AuthorCredit = "Сборник составлен и офор�
 // Every guide of the bundled collection was written for it by its own team.
 const char* const GuideAuthors = "Авторы гайдов : команда Vesk Guide Collection, ";
 
-QFont pixelFont(const QString& family, int pixels, bool italic)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setItalic(italic);
-    return font;
-}
-
-// "Monotype Corsiva" is rarely installed outside Windows; Debian's chancery
-// face (fonts-urw-base35) stands in for it through font substitution.
-void substituteChanceryFace()
-{
-    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
-                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"),
-                                QStringLiteral("TeX Gyre Chorus")});
-}
-
 } // namespace
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm2)
 {
-    substituteChanceryFace();
+    substituteScriptFace(QStringLiteral("Monotype Corsiva"));
     m_ui->setupUi(this);
     Button1 = m_ui->Button1;
     Label1 = m_ui->Label1;
@@ -98,9 +82,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm2)
     p.setColor(QPalette::Window, desktopColor());
     setPalette(p);
 
-    const QFont windowFont = pixelFont(QStringLiteral("MS Sans Serif"), 11, false);
+    const QFont windowFont = pixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(windowFont);
-    Label1->setFont(pixelFont(QStringLiteral("Monotype Corsiva"), 27, true));
+    QFont titleFont = pixelFont(QStringLiteral("Monotype Corsiva"), 27);
+    titleFont.setItalic(true);
+    Label1->setFont(titleFont);
     QPalette title = Label1->palette();
     title.setColor(QPalette::WindowText, TitleBlue);
     Label1->setPalette(title);

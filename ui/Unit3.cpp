@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "DesignFonts.h"
 #include "ErrorDisplay.h"
 #include "Unit1.h"
 #include "core/MarkerFile.h"
@@ -14,25 +15,6 @@ namespace {
 
 const QColor LabelBlue(0, 0, 255);
 const QColor LabelMaroon(128, 0, 0);
-
-// A font of a given pixel height (the em height, as the window system counts
-// a font height), so the design keeps its size whatever the screen's density.
-QFont pixelFont(const QString& family, int pixels, bool bold)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// "Gigi" is rarely installed outside Windows; a script face that Debian
-// ships (fonts-urw-base35) stands in for it through font substitution.
-void substituteScriptFace()
-{
-    QFont::insertSubstitutions(QStringLiteral("Gigi"),
-                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"),
-                                QStringLiteral("TeX Gyre Chorus")});
-}
 
 // A click as the labels understand it: the left button released over the
 // label it was pressed on.
@@ -49,7 +31,7 @@ bool isClick(QObject* watched, QEvent* event)
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent), m_ui(new Ui::TForm3)
 {
-    substituteScriptFace();
+    substituteScriptFace(QStringLiteral("Gigi"));
     m_ui->setupUi(this);
     Image1 = m_ui->Image1;
     Label1 = m_ui->Label1;
@@ -64,15 +46,17 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent), m_ui(new Ui::TForm3)
     windowPalette.setColor(QPalette::Window, Qt::white);
     setPalette(windowPalette);
 
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, false));
-    Label1->setFont(pixelFont(QStringLiteral("Gigi"), 47, true));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    QFont arrowFont = pixelFont(QStringLiteral("Gigi"), 47);
+    arrowFont.setBold(true);
+    Label1->setFont(arrowFont);
     setLabel1Color(LabelBlue);
     Label1->adjustSize();
     Label1->setMouseTracking(true);
 
     // Drawn in the window-background colour over the picture's white corner,
     // so it shows nothing, yet it still takes clicks.
-    Label2->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, false));
+    Label2->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette hidden = Label2->palette();
     hidden.setColor(QPalette::WindowText, hidden.color(QPalette::Base));
     Label2->setPalette(hidden);

@@ -10,7 +10,7 @@
 // 3. The decoding alone: every picture of the model through PictureDecoder at
 //    its shown size, and the smooth scaling to that size.
 // 4. The metafile player: the tests' WMF and EMF, both made by LibreOffice,
-//    each drawn at 160 x 120 pixels.
+//    each drawn at 160 x 120 pixels, and two hostile metafiles at 64 x 48.
 // 5. A hostile guide of 300,000 pictures that cannot be decoded, 12.6 MB:
 //    click to laid out, once.
 //
@@ -20,12 +20,13 @@
 #include "core/GuideLoader.h"
 #include "ui/render/DocumentBuilder.h"
 #include "ui/render/Metafile.h"
+#include "ui/render/PictureCache.h"
 #include "ui/render/PictureDecoder.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 #include <QScrollBar>
@@ -218,24 +219,35 @@ int main(int argc, char** argv)
                     static_cast<double>(broken.size()) / 1e6, msSince(t));
     }
 
-    for (const char* name : {"drawing.wmf", "drawing.emf"}) {
-        QFile f(QStringLiteral(GUIDE_TEST_DATA "/pictures/") + QLatin1String(name));
+    struct Metafile
+    {
+        const char* name;
+        QSize size;
+        int draws;
+    };
+    // The tests' LibreOffice drawings, and two hostile ones: 70,000 pens in
+    // 65,535 object slots, and text in a font 17 million pixels tall.
+    for (const Metafile& m :
+         {Metafile{"drawing.wmf", {160, 120}, 200}, Metafile{"drawing.emf", {160, 120}, 200},
+          Metafile{"wmf-70000-pens.wmf", {64, 48}, 5},
+          Metafile{"emf-font-17-million.emf", {64, 48}, 200}}) {
+        QFile f(QStringLiteral(GUIDE_TEST_DATA "/pictures/") + QLatin1String(m.name));
         if (!f.open(QIODevice::ReadOnly))
             return 1;
         const QByteArray bytes = f.readAll();
         const std::string_view data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        const bool emf = QByteArray(name).endsWith("emf");
-        constexpr int Draws = 200;
-        QImage target(160, 120, QImage::Format_ARGB32_Premultiplied);
+        const bool emf = QByteArray(m.name).endsWith("emf");
+        QImage target(m.size, QImage::Format_ARGB32_Premultiplied);
         QElapsedTimer t;
         t.start();
-        for (int i = 0; i < Draws; ++i) {
+        for (int i = 0; i < m.draws; ++i) {
             target.fill(Qt::transparent);
             if (!(emf ? renderEmf(data, target) : renderWmf(data, target)))
                 return 1;
         }
-        std::printf("%s (%lld bytes) drawn at 160 x 120 %8.3f ms each\n", name,
-                    static_cast<long long>(bytes.size()), msSince(t) / Draws);
+        std::printf("%s (%lld bytes) drawn at %d x %d %8.3f ms each\n", m.name,
+                    static_cast<long long>(bytes.size()), m.size.width(), m.size.height(),
+                    msSince(t) / m.draws);
     }
     return 0;
 }

@@ -73,7 +73,11 @@ enum class Word : std::uint16_t
     CharacterStyle,
     OtherStyle,
     FootnoteMark,
-    HtmlRtf, // \htmlrtf: mail bodies mark the text that only the RTF shows
+    SectionDefault,    // \sectd: the section's properties reset, its break a new page
+    SectionBreakNone,  // \sbknone: the section follows the one before it on the same page
+    SectionBreakShown, // \sbkpage, \sbkcol, \sbkeven, \sbkodd: it starts a new page or column
+    ShapeInHeader,     // \shpfhdrN: the shape belongs to a header or footer
+    HtmlRtf,           // \htmlrtf: mail bodies mark the text that only the RTF shows
              // Lists: words of the list tables and of Word 95's \pn
     ListId,
     ListRestartSection,

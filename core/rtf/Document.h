@@ -292,6 +292,10 @@ struct Document
     std::vector<Block> body;
     std::vector<Block> footnotes; // footnotes and endnotes, shown after the body
     std::vector<Picture> pictures;
+    // The read stopped at its paragraph limit, `cutOffset` bytes into the
+    // input: what follows is not in the model.
+    bool cutAtParagraphLimit = false;
+    std::size_t cutOffset = 0;
 
     const Font* fontByNumber(int number) const;
     const Color* colorAt(int index) const;

@@ -13,7 +13,8 @@ namespace core::rtf {
 // or paragraph formats) and answers with its index there. Formats change back
 // and forth between a few: the last one found answers most questions without
 // hashing.
-template <typename T, typename Hash> class Interner
+template <typename T, typename Hash>
+class Interner
 {
 public:
     explicit Interner(std::vector<T>& values) : m_values(values) {}

@@ -38,26 +38,16 @@ struct PictureWordInfo
 
 // Sorted by name (checked below), searched by halving.
 constexpr std::array PictureWords = std::to_array<PictureWordInfo>({
-    {"dibitmap", PictureWord::Dib},
-    {"emfblip", PictureWord::Emf},
-    {"jpegblip", PictureWord::Jpeg},
-    {"macpict", PictureWord::OtherKind},
-    {"piccropb", PictureWord::CropBottom},
-    {"piccropl", PictureWord::CropLeft},
-    {"piccropr", PictureWord::CropRight},
-    {"piccropt", PictureWord::CropTop},
-    {"pich", PictureWord::Height},
-    {"pichgoal", PictureWord::GoalHeight},
-    {"picscalex", PictureWord::ScaleX},
-    {"picscaley", PictureWord::ScaleY},
-    {"picw", PictureWord::Width},
-    {"picwgoal", PictureWord::GoalWidth},
-    {"pmmetafile", PictureWord::OtherKind},
-    {"pngblip", PictureWord::Png},
-    {"wbitmap", PictureWord::Bitmap},
-    {"wbmbitspixel", PictureWord::BitsPerPixel},
-    {"wbmplanes", PictureWord::Planes},
-    {"wbmwidthbytes", PictureWord::WidthBytes},
+    {"dibitmap", PictureWord::Dib},         {"emfblip", PictureWord::Emf},
+    {"jpegblip", PictureWord::Jpeg},        {"macpict", PictureWord::OtherKind},
+    {"piccropb", PictureWord::CropBottom},  {"piccropl", PictureWord::CropLeft},
+    {"piccropr", PictureWord::CropRight},   {"piccropt", PictureWord::CropTop},
+    {"pich", PictureWord::Height},          {"pichgoal", PictureWord::GoalHeight},
+    {"picscalex", PictureWord::ScaleX},     {"picscaley", PictureWord::ScaleY},
+    {"picw", PictureWord::Width},           {"picwgoal", PictureWord::GoalWidth},
+    {"pmmetafile", PictureWord::OtherKind}, {"pngblip", PictureWord::Png},
+    {"wbitmap", PictureWord::Bitmap},       {"wbmbitspixel", PictureWord::BitsPerPixel},
+    {"wbmplanes", PictureWord::Planes},     {"wbmwidthbytes", PictureWord::WidthBytes},
     {"wmetafile", PictureWord::Metafile},
 });
 
@@ -69,9 +59,9 @@ static_assert(std::is_sorted(PictureWords.begin(), PictureWords.end(),
 
 const PictureWordInfo* lookupPictureWord(std::string_view name)
 {
-    const auto it = std::lower_bound(
-        PictureWords.begin(), PictureWords.end(), name,
-        [](const PictureWordInfo& w, std::string_view n) { return w.name < n; });
+    const auto it =
+        std::lower_bound(PictureWords.begin(), PictureWords.end(), name,
+                         [](const PictureWordInfo& w, std::string_view n) { return w.name < n; });
     if (it == PictureWords.end() || it->name != name)
         return nullptr;
     return &*it;
@@ -92,15 +82,14 @@ constexpr std::array<std::int8_t, 256> HexDigits = [] {
 }();
 
 // The picture's own size in twips. Bitmaps give it in pixels, taken at 96 per
-// inch (15 twips each); everything else in hundredths of a millimetre
-// (1440 twips are 2540 of those), truncated toward zero.
+// inch; everything else in hundredths of a millimetre, truncated toward zero.
 std::int64_t ownTwips(const Picture& p, std::int32_t size)
 {
     if (size <= 0)
         return 0;
     if (p.kind == PictureKind::Dib || p.kind == PictureKind::Bitmap)
-        return std::int64_t{size} * 15;
-    return std::int64_t{size} * 1440 / 2540;
+        return std::int64_t{size} * TwipsPerPixel;
+    return std::int64_t{size} * TwipsPerInch / HimetricPerInch;
 }
 
 std::int32_t shownSide(std::int64_t base, std::int32_t cropA, std::int32_t cropB,
@@ -132,8 +121,8 @@ PictureSize shownSize(const Picture& p)
 
 std::string describePicture(const Picture& p)
 {
-    static constexpr std::array<std::string_view, 7> KindNames = {
-        "unknown", "png", "jpeg", "dib", "wbitmap", "wmf", "emf"};
+    static constexpr std::array<std::string_view, 7> KindNames = {"unknown", "png", "jpeg", "dib",
+                                                                  "wbitmap", "wmf", "emf"};
     std::string out(KindNames[static_cast<std::size_t>(p.kind)]);
     const auto field = [&out](const char* name, std::int32_t value, std::int32_t unset) {
         if (value != unset)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,9 +22,9 @@ enum class PictureKind : std::uint8_t
     Emf       // \emfblip
 };
 
-// The shown size is at most this wide or high: 22 inches, the widest page Word
-// allows. It bounds what a hostile size asks of the layout.
-inline constexpr std::int32_t MaxPictureTwips = 31680;
+// The shown size is at most this wide or high: the widest page Word allows.
+// It bounds what a hostile size asks of the layout.
+inline constexpr std::int32_t MaxPictureTwips = MaxPageTwips;
 
 struct Picture
 {
@@ -46,9 +48,9 @@ struct Picture
     std::int32_t cropBottom = 0;
 
     // \wbitmapN's pixels are described apart from them.
-    std::int32_t bitmapWidthBytes = 0; // \wbmwidthbytesN
+    std::int32_t bitmapWidthBytes = 0;   // \wbmwidthbytesN
     std::int32_t bitmapBitsPerPixel = 1; // \wbmbitspixelN
-    std::int32_t bitmapPlanes = 1; // \wbmplanesN
+    std::int32_t bitmapPlanes = 1;       // \wbmplanesN
 
     std::string data;
 

@@ -92,7 +92,7 @@ private:
     int paragraphDepth();
     Paragraph takeParagraph();
     void endParagraph();
-    void breakHere();
+    void breakHere(bool section);
     void beginFootnote();
     void endFootnote();
     void finishDocument();
@@ -119,9 +119,21 @@ private:
     std::size_t m_listTextDepth = 0;
     std::size_t m_listTextBegin = 0;
     bool m_breakBefore = false;
+    // A section ended: the next paragraph shows a break unless the section it
+    // starts follows on the same page (\sbknone, which AbiWord writes in every
+    // file and Word for a continuous section break).
+    bool m_sectionEnded = false;
+    bool m_sectionContinuous = false;
 
-    // Footnotes interrupt the paragraph that refers to them.
-    std::vector<std::pair<Paragraph, bool>> m_interrupted;
+    // Footnotes interrupt the paragraph that refers to them, and the breaks
+    // that wait for it.
+    struct Interrupted
+    {
+        Paragraph paragraph;
+        bool breakBefore;
+        bool sectionEnded;
+    };
+    std::vector<Interrupted> m_interrupted;
     int m_footnoteCount = 0;
     int m_markInText = 0;            // the footnote whose \chftn the text wrote last
     bool m_footnoteHasMark = false;  // the footnote being read writes its \chftn
@@ -600,6 +612,17 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         m_tabKind = TabKind::Left;
         m_tabLeader = TabLeader::None;
         break;
+    case Word::SectionDefault:
+    case Word::SectionBreakShown:
+        m_sectionContinuous = false;
+        break;
+    case Word::SectionBreakNone:
+        m_sectionContinuous = true;
+        break;
+    case Word::ShapeInHeader:
+        if (!hasParameter || p != 0)
+            m_shapes.belongsToHeader(s);
+        break;
     case Word::RowDefaults:
         m_tables.startRow(std::max(1, paragraphDepth()));
         break;
@@ -640,10 +663,10 @@ void Reader::actionWord(Word word)
         endParagraph();
         break;
     case Word::Page:
-        breakHere();
+        breakHere(false);
         break;
     case Word::Section:
-        breakHere();
+        breakHere(true);
         m_lists.sectionBreak();
         break;
     case Word::Cell:
@@ -804,8 +827,10 @@ Paragraph Reader::takeParagraph()
     ParaFormat para = state().para;
     m_lists.endParagraph(p, para);
     p.format = m_paras.intern(para);
-    p.breakBefore = m_breakBefore || state().para.pageBreakBefore;
+    p.breakBefore =
+        m_breakBefore || (m_sectionEnded && !m_sectionContinuous) || state().para.pageBreakBefore;
     m_breakBefore = false;
+    m_sectionEnded = false;
     m_shapes.endParagraph();
     return p;
 }
@@ -817,13 +842,17 @@ void Reader::endParagraph()
 }
 
 // A page or section break: in a continuous view it becomes a visible break
-// before whatever follows, so a paragraph it interrupts ends here.
-void Reader::breakHere()
+// before whatever follows, so a paragraph it interrupts ends here. A section
+// break shows only when the section after it starts a new page or column:
+// that is a property of the section, which its words after "\sect" give (or
+// those of the section before, which it inherits), so it is settled when the
+// next paragraph ends.
+void Reader::breakHere(bool section)
 {
     m_text.flushBytes();
     if (!m_text.paragraph().text.empty())
         endParagraph();
-    m_breakBefore = true;
+    (section ? m_sectionEnded : m_breakBefore) = true;
 }
 
 void Reader::beginFootnote()
@@ -841,9 +870,10 @@ void Reader::beginFootnote()
     m_footnoteHasMark = false;
     m_footnoteFirst = m_doc.paragraphs.size();
     m_lists.interrupt();
-    m_interrupted.emplace_back(std::move(m_text.paragraph()), m_breakBefore);
+    m_interrupted.push_back({std::move(m_text.paragraph()), m_breakBefore, m_sectionEnded});
     m_text.paragraph() = Paragraph{};
     m_breakBefore = false;
+    m_sectionEnded = false;
     m_text.formatChanged();
     state().endsFootnote = true;
     ++m_footnoteCount;
@@ -861,9 +891,10 @@ void Reader::endFootnote()
     m_footnoteHasMark = true;
     m_assembler.endFootnote();
     if (!m_interrupted.empty()) {
-        m_text.paragraph() = std::move(m_interrupted.back().first);
+        m_text.paragraph() = std::move(m_interrupted.back().paragraph);
         m_lists.resume();
-        m_breakBefore = m_interrupted.back().second;
+        m_breakBefore = m_interrupted.back().breakBefore;
+        m_sectionEnded = m_interrupted.back().sectionEnded;
         m_interrupted.pop_back();
     }
     m_text.formatChanged();

@@ -80,6 +80,14 @@ void ShapeReader::destination(Word word, GroupState& s)
     }
 }
 
+void ShapeReader::belongsToHeader(GroupState& s)
+{
+    if (s.destination != Destination::ShapeInstructions)
+        return;
+    s.destination = Destination::Skip;
+    m_shapeHasContent = true;
+}
+
 void ShapeReader::addName(std::string_view bytes)
 {
     if (m_shapeName.size() < MaxShapeName)

@@ -22,6 +22,11 @@ public:
     // where the group's text and pictures go.
     void destination(Word word, GroupState& s);
 
+    // "\shpfhdr1" in the shape's properties, read in the group `s`: the shape
+    // belongs to a header or footer, which the view does not show, so
+    // nothing of it is shown: not its picture, its text or its result.
+    void belongsToHeader(GroupState& s);
+
     // Text of a shape property's name (Destination::ShapeName).
     void addName(std::string_view bytes);
 

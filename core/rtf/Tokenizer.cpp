@@ -151,7 +151,8 @@ Token Tokenizer::next()
 // The bytes are gathered on the stack and appended in pieces: one append per
 // piece instead of a check of the string's room for every byte. `put` writes
 // one byte's result at a pointer, at most four bytes, and returns where it ends.
-template <typename Put> void Tokenizer::takeTextWith(std::string& out, Put put)
+template <typename Put>
+void Tokenizer::takeTextWith(std::string& out, Put put)
 {
     const char* const data = m_input.data();
     const std::size_t n = m_input.size();

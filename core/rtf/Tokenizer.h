@@ -99,7 +99,8 @@ public:
     std::string_view takeAsciiText();
 
 private:
-    template <typename Put> void takeTextWith(std::string& out, Put put);
+    template <typename Put>
+    void takeTextWith(std::string& out, Put put);
     void read(Token& t);
     void readBackslash(Token& t);
     void readControlWord(Token& t);

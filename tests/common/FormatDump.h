@@ -195,6 +195,9 @@ inline QString line(int depth, const QString& what, const QTextFormat& format)
 inline void block(const QTextBlock& b, int depth, QStringList& out)
 {
     out.append(line(depth, QStringLiteral("block"), b.blockFormat()));
+    // An empty block's character format gives its line's height.
+    if (b.length() <= 1 && !properties(b.charFormat()).isEmpty())
+        out.append(line(depth + 1, QStringLiteral("empty"), b.charFormat()));
     for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment f = it.fragment();
         QString text = f.text();

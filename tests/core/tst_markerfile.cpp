@@ -145,7 +145,8 @@ void TestMarkerFile::fifoInItsPlace()
     const QByteArray path = MarkerPath.toUtf8();
     QCOMPARE(::mkfifo(path.constData(), 0644), 0);
     QVERIFY(runWrite() != u"written");
-    struct stat st {};
+    struct stat st
+    {};
     QCOMPARE(::lstat(path.constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
 }

@@ -1,8 +1,8 @@
 // Hostile and damaged RTF: what the load makes of each, never a crash or a
 // hang. Each row says how the RTF read ends and what the user is shown.
+#include "RtfTestData.h"
 #include "core/GuideLoader.h"
 #include "core/rtf/Reader.h"
-#include "RtfTestData.h"
 
 #include <QString>
 #include <QtTest>
@@ -54,19 +54,19 @@ void TestRtfPathological::hostile_data()
     QTest::addColumn<QString>("text");
 
     const QByteArray head = "{\\rtf1 ";
-    const QByteArray nested = head + QByteArray(1'000'000, '{') + "x" + QByteArray(1'000'000, '}') + "}";
+    const QByteArray nested =
+        head + QByteArray(1'000'000, '{') + "x" + QByteArray(1'000'000, '}') + "}";
     QTest::newRow("a million nested groups")
         << nested << ReadCode::NestingTooDeep << Shown::Plain << "{\\rtf1 {{{{";
     QTest::newRow("a million nested groups in a skipped destination")
         << QByteArray("{\\rtf1{\\*\\blob ") + QByteArray(1'000'000, '{') + "}"
         << ReadCode::NestingTooDeep << Shown::Plain << "{\\rtf1{\\*\\blob {{{";
     QTest::newRow("ten million control words, known and unknown")
-        << head + QByteArray("\\b\\zz ").repeated(5'000'000) + "bold\\par}" << ReadCode::Ok << Shown::Rtf
-        << "bold\n";
+        << head + QByteArray("\\b\\zz ").repeated(5'000'000) + "bold\\par}" << ReadCode::Ok
+        << Shown::Rtf << "bold\n";
     QTest::newRow("more paragraphs than a document may hold")
         << head + QByteArray("x\\par ").repeated(int(core::rtf::MaxParagraphs) + 10) + "}"
-        << ReadCode::Ok << Shown::Rtf
-        << QString("x\n").repeated(int(core::rtf::MaxParagraphs));
+        << ReadCode::Ok << Shown::Rtf << QString("x\n").repeated(int(core::rtf::MaxParagraphs));
     QTest::newRow("a control word of a million letters")
         << head + "\\" + QByteArray(1'000'000, 'a') + "1 x\\par}" << ReadCode::Ok << Shown::Rtf
         << "x\n";
@@ -89,9 +89,8 @@ void TestRtfPathological::hostile_data()
     QTest::newRow("a hundred thousand code pages")
         << manyCodePages + "{\\f100000\\fcharset204 A;}}\\f100000\\'e0\\par}" << ReadCode::Ok
         << Shown::Rtf << QString::fromUtf8("à\n");
-    QTest::newRow("bin2147483647")
-        << QByteArray("{\\rtf1 a\\bin2147483647 xyz}") << ReadCode::BinPastEnd << Shown::Plain
-        << "{\\rtf1 a\\bin";
+    QTest::newRow("bin2147483647") << QByteArray("{\\rtf1 a\\bin2147483647 xyz}")
+                                   << ReadCode::BinPastEnd << Shown::Plain << "{\\rtf1 a\\bin";
     QTest::newRow("bin past the parameter range saturates")
         << QByteArray("{\\rtf1 a\\bin99999999999999999999 xyz}") << ReadCode::BinPastEnd
         << Shown::Plain << "{\\rtf1 a";
@@ -126,8 +125,8 @@ void TestRtfPathological::hostile_data()
         << QByteArray("{\\rtf1 a\\'4") << ReadCode::Ok << Shown::Rtf << "a\n";
     QTest::newRow("hex cut by a group end")
         << QByteArray("{\\rtf1 {a\\'}b\\par}") << ReadCode::Ok << Shown::Rtf << "ab\n";
-    QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 a\\") << ReadCode::Ok
-                                          << Shown::Rtf << "a\n";
+    QTest::newRow("backslash at the end")
+        << QByteArray("{\\rtf1 a\\") << ReadCode::Ok << Shown::Rtf << "a\n";
 
     QTest::newRow("NUL bytes in text and words")
         << QByteArray("{\\rtf1 a\0b\\b\0 c\\par}", 20) << ReadCode::Ok << Shown::Rtf << "ab c\n";
@@ -186,8 +185,9 @@ void TestRtfPathological::cutAtEveryByte()
         const ReadStatus status = readRtf(view(part), doc);
         const ReadCode expected = cut >= 5 ? ReadCode::Ok : ReadCode::NotRtf;
         if (status.code != expected)
-            QFAIL(qPrintable(QStringLiteral("cut at %1: %2").arg(cut).arg(
-                QLatin1String(core::rtf::describeReadCode(status.code)))));
+            QFAIL(qPrintable(QStringLiteral("cut at %1: %2")
+                                 .arg(cut)
+                                 .arg(QLatin1String(core::rtf::describeReadCode(status.code)))));
         if (doc.paragraphs.size() > whole.paragraphs.size())
             QFAIL(qPrintable(QStringLiteral("cut at %1: more paragraphs than the whole").arg(cut)));
         for (std::size_t i = 0; i + 1 < doc.paragraphs.size(); ++i) {
@@ -213,8 +213,8 @@ void TestRtfPathological::fuzzerFinds_data()
         << "P\n  \"x\" b\nP\n  \"y\" b i\nP\n  \"z\" b i\n";
     // NUL bytes after a \uN word, then text in the code page: the run of
     // letters must not take an empty piece of text with no bytes behind it.
-    QTest::newRow("NUL bytes after a Unicode letter")
-        << "crash-unicode-run-line-ends.rtf" << "P\n  \"П¢abcd\"\n";
+    QTest::newRow("NUL bytes after a Unicode letter") << "crash-unicode-run-line-ends.rtf"
+                                                      << "P\n  \"П¢abcd\"\n";
     // Font number -2 is a font like any other, not a mark for "none found
     // yet": its text keeps its font's code page, also after a later font
     // table moves the fonts.

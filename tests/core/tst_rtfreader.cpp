@@ -50,6 +50,8 @@ private slots:
     void wordProcessorFixture();
     void fieldInstruction_data();
     void fieldInstruction();
+    void formatWords_data();
+    void formatWords();
 };
 
 void TestRtfReader::model_data()
@@ -146,6 +148,21 @@ void TestRtfReader::model_data()
         << "P\n  \"\u00A0\u00AD\u2011—–•‘’“”{}\\\\\\t\\nx\"\n";
     QTest::newRow("page and section breaks") << QByteArray("{\\rtf1 a\\page b\\par\\sect c\\par}")
                                              << "P\n  \"a\"\nP break\n  \"b\"\nP break\n  \"c\"\n";
+    // A continuous section break (\sbknone) draws nothing; its kind is the
+    // next section's, given after \sect or inherited from the one before.
+    QTest::newRow("continuous section breaks")
+        << QByteArray("{\\rtf1\\sectd\\sbknone a\\sect b\\par\\sect\\sectd\\sbknone c\\par"
+                      "\\sect\\sectd d\\par\\sbknone\\page e\\par}")
+        << "P\n  \"a\"\nP\n  \"b\"\nP\n  \"c\"\nP break\n  \"d\"\nP break\n  \"e\"\n";
+    QTest::newRow("section breaks to a new column or page")
+        << QByteArray("{\\rtf1\\sbknone a\\sect\\sbkcol b\\sect\\sbkodd c\\sect\\sbkeven d"
+                      "\\sect\\sbkpage e}")
+        << "P\n  \"a\"\nP break\n  \"b\"\nP break\n  \"c\"\nP break\n  \"d\"\nP break\n  "
+           "\"e\"\n";
+    QTest::newRow("a footnote keeps a section break waiting")
+        << QByteArray("{\\rtf1 a\\sect{\\footnote n\\par}b\\par}")
+        << "P\n  \"a\"\nP break\n  \"1\" super\n  \"b\"\nfootnotes\n  P\n    \"1\" super\n"
+           "    \" n\"\n";
     QTest::newRow("text after the last paragraph mark")
         << QByteArray("{\\rtf1 a\\par b}") << "P\n  \"a\"\nP\n  \"b\"\n";
     QTest::newRow("ends early, groups left open")
@@ -382,6 +399,19 @@ void TestRtfReader::structure_data()
                       "{\\object\\objemb{\\*\\objclass Paint}{\\*\\objdata 0102}{\\result b}}"
                       "{\\shp{\\*\\shpinst{\\sp{\\sn x}{\\sv 1}}}{\\shprslt c}}\\par}")
         << "P\n  \"ab\"\n";
+    // A drawing behind the text of every page stands in a header or footer,
+    // in the page background, or flagged \\shpfhdr1 where a writer puts it
+    // in the body: none of it is the body's.
+    QTest::newRow("headers, footers and the page background")
+        << QByteArray(
+               "{\\rtf1{\\headerr h{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip "
+               "89504e47}}}}}}{\\footerf f}{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn "
+               "fillColor}{\\sv 255}}}}}a{\\shp{\\*\\shpinst\\shpbypage\\shpfhdr1"
+               "\\shpfblwtxt1{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89504e47}}}{\\shptxt box}}"
+               "{\\shprslt{\\pict\\pngblip 89504e47}}}b\\par"
+               "{\\shp{\\*\\shpinst\\shpfhdr0{\\sp{\\sn pib}{\\sv {\\pict\\pngblip "
+               "89504e47}}}}}c\\par}")
+        << "P\n  \"ab\"\nP\n  \"\uFFFC\" pict0\n  \"c\"\nG0 png shown0x0 bytes4\n";
     QTest::newRow("modern blobs")
         << QByteArray(
                "{\\rtf1{\\*\\themedata 504b0304}{\\*\\colorschememapping 3c3f}"
@@ -578,6 +608,73 @@ void TestRtfReader::fieldInstruction()
         args << QString::fromStdString(a);
     QCOMPARE(args.join(QLatin1Char('|')), arguments);
     QCOMPARE(QString::fromStdString(core::rtf::hyperlinkTarget(text)), target);
+}
+
+// Each word that sets one field of a character or paragraph format, on and
+// off, inside and past the limits its field holds.
+void TestRtfReader::formatWords_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("font sizes") << QByteArray(
+                                       "{\\rtf1{\\fs0 a}{\\fs-5 b}{\\fs99999 c}{\\fs3276 d}}")
+                                << "P\n  \"ab\"\n  \"cd\" fs3276\n";
+    QTest::newRow("toggles")
+        << QByteArray(
+               "{\\rtf1{\\b a}{\\b\\b0 b}{\\b1\\i\\strike\\caps\\scaps c}{\\b\\i\\i0\\plain d}}")
+        << "P\n  \"a\" b\n  \"b\"\n  \"c\" b i strike caps scaps\n  \"d\"\n";
+    QTest::newRow("underlines")
+        << QByteArray("{\\rtf1{\\ul a}{\\uldb b}{\\ulth c}{\\uld d}{\\uldash e}{\\uldashd "
+                      "f}{\\uldashdd g}{\\ulwave h}{\\ulw i}{\\ul\\ulnone j}{\\uldb0 k}}")
+        << "P\n  \"a\" ul\n  \"b\" uldb\n  \"c\" ulth\n  \"d\" uld\n  \"e\" uldash\n  \"f\" "
+           "uldashd\n  \"g\" uldashdd\n  \"h\" ulwave\n  \"i\" ulw\n  \"jk\"\n";
+    QTest::newRow("colour indexes")
+        << QByteArray("{\\rtf1{\\highlight0 a}{\\highlight3 b}{\\cb0 c}{\\chcbpat2 d}{\\chcfpat0 "
+                      "e}{\\cf0 f}{\\cf-4 g}}")
+        << "P\n  \"a\"\n  \"b\" highlight3\n  \"c\"\n  \"d\" cb2\n  \"e\"\n  \"f\" cf0\n  \"g\" "
+           "cf-4\n";
+    QTest::newRow("character shading")
+        << QByteArray("{\\rtf1{\\chshdng20000 a}{\\chshdng-5 b}{\\chshdng2500 c}}")
+        << "P\n  \"a\" chshdng10000\n  \"b\"\n  \"c\" chshdng2500\n";
+    QTest::newRow("spacing and kerning")
+        << QByteArray("{\\rtf1{\\expnd99999999 a}{\\expnd-99999999 b}{\\expndtw-99999999 "
+                      "c}{\\kerning-1 d}{\\kerning99999 e}}")
+        << "P\n  \"a\" expndtw31680\n  \"bc\" expndtw-31680\n  \"d\"\n  \"e\" kerning3276\n";
+    QTest::newRow("raised and lowered")
+        << QByteArray("{\\rtf1{\\up99999 a}{\\dn-5 b}{\\dn c}{\\up0 d}}")
+        << "P\n  \"a\" up3276\n  \"b\"\n  \"c\" up-6\n  \"d\"\n";
+    QTest::newRow("super and subscript")
+        << QByteArray(
+               "{\\rtf1{\\super a}{\\super0 b}{\\sub c}{\\sub\\nosupersub d}{\\super\\sub e}}")
+        << "P\n  \"a\" super\n  \"b\"\n  \"c\" sub\n  \"d\"\n  \"e\" sub\n";
+    QTest::newRow("alignment") << QByteArray(
+                                      "{\\rtf1\\qc a\\par\\qj b\\par\\qr\\ql c\\par\\qr d\\par}")
+                               << "P qc\n  \"a\"\nP qj\n  \"b\"\nP\n  \"c\"\nP qr\n  \"d\"\n";
+    QTest::newRow("paragraph lengths")
+        << QByteArray("{\\rtf1\\li-99999999\\ri99999999\\fi-5\\sb-99999999\\sa99999999\\sl-"
+                      "99999999\\slmult1 d\\par\\slmult0\\pagebb e\\par}")
+        << "P li-31680 ri31680 fi-5 sb-31680 sa31680 sl-31680 slmult\n  \"d\"\nP li-31680 ri31680 "
+           "fi-5 sb-31680 sa31680 sl-31680 pagebb break\n  \"e\"\n";
+    QTest::newRow("outline levels")
+        << QByteArray("{\\rtf1\\outlinelevel9 a\\par\\outlinelevel-1 b\\par\\outlinelevel8 "
+                      "c\\par\\outlinelevel0 d\\par}")
+        << "P\n  \"a\"\nP\n  \"b\"\nP outline8\n  \"c\"\nP outline0\n  \"d\"\n";
+    QTest::newRow("lists") << QByteArray("{\\rtf1\\ls0 a\\par\\ls5\\ilvl99 b\\par\\ilvl-3 c\\par}")
+                           << "P\n  \"a\"\nP ls5 ilvl8\n  \"b\"\nP ls5\n  \"c\"\n";
+    QTest::newRow("table depth")
+        << QByteArray(
+               "{\\rtf1\\intbl\\itap0 a\\par\\intbl\\itap-5 b\\par\\intbl\\itap99 c\\cell\\row}")
+        << "P\n  \"a\"\nP\n  \"b\"\nT\n  R\n    C\n      P\n        \"c\"\n";
+    QTest::newRow("paragraph shading")
+        << QByteArray(
+               "{\\rtf1\\cbpat0\\cfpat4\\shading20000 a\\par\\cbpat2\\cfpat0\\shading-1 b\\par}")
+        << "P shading10000\n  \"a\"\nP cbpat2\n  \"b\"\n";
+}
+
+void TestRtfReader::formatWords()
+{
+    model();
 }
 
 QTEST_APPLESS_MAIN(TestRtfReader)

@@ -3,6 +3,7 @@
 #include "../common/DocumentModel.h"
 #include "../common/FormatDump.h"
 #include "ui/render/DocumentBuilder.h"
+#include "ui/render/DocumentImage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
@@ -50,6 +51,11 @@ private slots:
     void ruledGridDrawsEachLineOnce();
     void listMarkerEndsAtTheIndent_data();
     void listMarkerEndsAtTheIndent();
+    void drawnAsTheViewDraws_data();
+    void drawnAsTheViewDraws();
+    void tablesFitTheirRoom_data();
+    void tablesFitTheirRoom();
+    void emptyLinesBesideTablesKeepTheirHeight();
 };
 
 void TestDocumentBuilder::formats_data()
@@ -245,7 +251,7 @@ void TestDocumentBuilder::formats_data()
                "  \"c\" FontPointSize=12",
            };
 
-    QTest::newRow("breaks and empty lines")
+    QTest::newRow("page breaks and empty lines")
         << MakeModel([] {
                Model m;
                const CharFormat big{.fontSize = 48};
@@ -260,6 +266,7 @@ void TestDocumentBuilder::formats_data()
                "block",
                "  \"one\\ntwo\\tx\" FontPointSize=12",
                "block",
+               "  empty FontPointSize=24",
                // A continuous view has no pages: a break shows as a rule.
                "block BlockTrailingHorizontalRulerWidth=100%",
                "block PageBreakPolicy=before",
@@ -450,6 +457,74 @@ void TestDocumentBuilder::formats_data()
                "  \"after\" FontPointSize=12",
            };
 
+    // Rows that share no edge follow one table with another.
+    QTest::newRow("two tables with nothing between")
+        << MakeModel([] {
+               Model m;
+               m.add({m.table({row({{cellTo(2000), {m.text("a")}}, {cellTo(4000), {m.text("b")}}}),
+                               row({{cellTo(3000), {m.text("c")}}})})});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "table 1x2 FrameBorder=0 FrameLeftMargin=0 FrameBorderBrush=#808080 "
+               "FrameBorderStyle=none TableColumnWidthConstraints=133,133 TableCellSpacing=0 "
+               "TableCellPadding=0 TableBorderCollapse=no",
+               "  cell 0,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"a\" FontPointSize=12",
+               "  cell 0,1 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"b\" FontPointSize=12",
+               "block",
+               "table 1x1 FrameBorder=0 FrameLeftMargin=0 FrameBorderBrush=#808080 "
+               "FrameBorderStyle=none TableColumnWidthConstraints=200 TableCellSpacing=0 "
+               "TableCellPadding=0 TableBorderCollapse=no",
+               "  cell 0,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"c\" FontPointSize=12",
+               "block",
+           };
+
+    QTest::newRow("an empty paragraph between two tables")
+        << MakeModel([] {
+               Model m;
+               const CharFormat big{.fontSize = 48};
+               m.add({m.table({row({{cellTo(2000), {m.text("a")}}})}),
+                      m.paragraph({}, {}, false, &big),
+                      m.table({row({{cellTo(2000), {m.text("b")}}})})});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "table 1x1 FrameBorder=0 FrameLeftMargin=0 FrameBorderBrush=#808080 "
+               "FrameBorderStyle=none TableColumnWidthConstraints=133 TableCellSpacing=0 "
+               "TableCellPadding=0 TableBorderCollapse=no",
+               "  cell 0,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"a\" FontPointSize=12",
+               // The blocks a table leaves after it and takes before it, which
+               // Qt draws no higher than nothing, and the paragraph between.
+               "block",
+               "block",
+               "  empty FontPointSize=24",
+               "block",
+               "table 1x1 FrameBorder=0 FrameLeftMargin=0 FrameBorderBrush=#808080 "
+               "FrameBorderStyle=none TableColumnWidthConstraints=133 TableCellSpacing=0 "
+               "TableCellPadding=0 TableBorderCollapse=no",
+               "  cell 0,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
+               "TableCellLeftPadding=0 TableCellRightPadding=0",
+               "    block",
+               "      \"b\" FontPointSize=12",
+               "block",
+           };
+
     QTest::newRow("nested table")
         << MakeModel([] {
                Model m;
@@ -468,9 +543,11 @@ void TestDocumentBuilder::formats_data()
                "TableCellLeftPadding=0 TableCellRightPadding=0",
                "    block",
                "      \"outer\" FontPointSize=12",
-               "    table 1x2 FrameBorder=0 FrameLeftMargin=0 FrameBorderBrush=#808080 "
-               "FrameBorderStyle=none TableColumnWidthConstraints=133,133 TableCellSpacing=0 "
-               "TableCellPadding=0 TableBorderCollapse=no",
+               // Inside a cell, a share of the cell: 4000 of its 5000 twips.
+               "    table 1x2 FrameBorder=0 FrameWidth=80% FrameLeftMargin=0 "
+               "FrameBorderBrush=#808080 FrameBorderStyle=none "
+               "TableColumnWidthConstraints=50%,50% TableCellSpacing=0 TableCellPadding=0 "
+               "TableBorderCollapse=no",
                "      cell 0,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
                "TableCellLeftPadding=0 TableCellRightPadding=0",
                "        block",
@@ -494,6 +571,9 @@ void TestDocumentBuilder::formats()
     if (textWidth > 0)
         text.setTextWidth(textWidth);
     buildDocument(model(), text);
+    // DUMP=1 prints what was built, for writing a new row.
+    if (qEnvironmentVariableIsSet("DUMP"))
+        qDebug().noquote() << formatdump::dump(text).join(u'\n');
     QCOMPARE(formatdump::dump(text), dump);
 }
 
@@ -682,6 +762,226 @@ void TestDocumentBuilder::listMarkerEndsAtTheIndent()
     text.documentLayout()->documentSize();
     const QTextLine line = block.layout()->lineForTextPosition(at);
     QCOMPARE(line.cursorToX(at), textX);
+}
+
+void TestDocumentBuilder::drawnAsTheViewDraws_data()
+{
+    QTest::addColumn<MakeModel>("model");
+    QTest::addColumn<int>("width");
+    const auto lines = [](int count) {
+        return MakeModel([=] {
+            Model m;
+            for (int i = 0; i < count; ++i)
+                m.add({m.text("A line of text that is long enough to wrap in a narrow view, "
+                              "and then some more words to be sure of it.")});
+            return m.doc;
+        });
+    };
+    QTest::newRow("one line at the view's width") << lines(1) << 570;
+    QTest::newRow("forty lines at the view's width") << lines(40) << 570;
+    QTest::newRow("wrapped at the width asked for") << lines(3) << 200;
+}
+
+// As wide as asked and as tall as the text, its last line whole and nothing
+// but the margin below it.
+void TestDocumentBuilder::drawnAsTheViewDraws()
+{
+    QFETCH(MakeModel, model);
+    QFETCH(int, width);
+    const QImage image = drawDocumentImage(model(), width, QFont());
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.width(), width);
+    int firstInk = -1;
+    int lastInk = -1;
+    int rightInk = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                firstInk = firstInk < 0 ? y : firstInk;
+                lastInk = y;
+                rightInk = std::max(rightInk, x);
+            }
+        }
+    }
+    QVERIFY(firstInk >= 0);
+    // The document's margin is 4 pixels; below the last line's ink are its
+    // descent and that margin.
+    QVERIFY2(image.height() - 1 - lastInk > 4 && image.height() - 1 - lastInk < 16,
+             qPrintable(QStringLiteral("%1 rows below the ink").arg(image.height() - 1 - lastInk)));
+    QVERIFY(rightInk > width / 2 && rightInk < width);
+}
+
+namespace {
+
+// Where each table and each block lands when the document is laid out, for
+// tests of table geometry.
+struct Laidout
+{
+    QTextDocument text;
+    QAbstractTextDocumentLayout* layout = nullptr;
+
+    Laidout(const Document& doc, int width)
+    {
+        text.setDocumentMargin(0);
+        text.setTextWidth(width);
+        buildDocument(doc, text);
+        layout = text.documentLayout();
+        (void)layout->documentSize();
+    }
+
+    // The block that holds `s`, and where it is drawn.
+    QTextBlock blockOf(const QString& s) const
+    {
+        for (QTextBlock b = text.begin(); b.isValid(); b = b.next())
+            if (b.text() == s)
+                return b;
+        return {};
+    }
+    QRectF rectOf(const QString& s) const { return layout->blockBoundingRect(blockOf(s)); }
+
+    // Every table, outermost first.
+    QList<QTextTable*> tables() const
+    {
+        QList<QTextTable*> out;
+        QList<QTextFrame*> todo{text.rootFrame()};
+        while (!todo.isEmpty()) {
+            QTextFrame* f = todo.takeFirst();
+            if (auto* t = qobject_cast<QTextTable*>(f))
+                out.append(t);
+            todo += f->childFrames();
+        }
+        return out;
+    }
+    QRectF rectOf(QTextFrame* f) const { return layout->frameBoundingRect(f); }
+};
+
+// A run of the same letter `n` times: a word that cannot break.
+std::string word(char letter, int n)
+{
+    return std::string(static_cast<std::size_t>(n), letter);
+}
+
+} // namespace
+
+void TestDocumentBuilder::tablesFitTheirRoom_data()
+{
+    QTest::addColumn<MakeModel>("model");
+    // The text of a paragraph whose line must not break, "" for none.
+    QTest::addColumn<QString>("unbroken");
+    // The text of a paragraph that must break, "" for none.
+    QTest::addColumn<QString>("broken");
+    // A paragraph alone in its cell, and the width its cell has, from the
+    // cell's edges; 0 for none.
+    QTest::addColumn<QString>("cellText");
+    QTest::addColumn<qreal>("cellWidth");
+
+    // Word's nested tables measure their edges from the page, as the table
+    // around them does: the inner one starts where its cell starts.
+    QTest::newRow("nested, its edges measured from the page") << MakeModel([] {
+        Model m;
+        const Block inner =
+            m.table({row({{cellTo(6000), {m.text("in1")}}, {cellTo(8800), {m.text("in2")}}})});
+        m.add({m.table(
+            {row({{cellTo(3000), {m.text("left")}}, {cellTo(9000), {m.text("right"), inner}}})})});
+        return m.doc;
+    }) << "left"
+                                                              << ""
+                                                              << "in1" << 200.0;
+    // An outer table twice as wide as the view is scaled down to it; the
+    // table in its cell shrinks with it.
+    QTest::newRow("nested in a table scaled to the view") << MakeModel([] {
+        Model m;
+        const Block inner =
+            m.table({row({{cellTo(3000), {m.text("in1")}}, {cellTo(5800), {m.text("in2")}}})});
+        m.add({m.table({row({{cellTo(4000), {m.text("first")}},
+                             {cellTo(10000), {m.text("middle"), inner}},
+                             {cellTo(17000), {m.text("last")}}})})});
+        return m.doc;
+    }) << "first"
+                                                          << ""
+                                                          << "middle" << 570 * 6000 / 17000.0;
+    // 450 twips are 30 pixels, less than the word: the next column gives.
+    QTest::newRow("a word wider than its column") << MakeModel([] {
+        Model m;
+        m.add({m.table({row({{cellTo(450), {m.text("Extraordinary")}},
+                             {cellTo(7500), {m.text("plenty of room here")}}})})});
+        return m.doc;
+    }) << "Extraordinary"
+                                                  << ""
+                                                  << "" << 0.0;
+    // Three words of about 300 pixels each in a view of 570: no layout keeps
+    // them whole, so the columns keep their shares and the words break.
+    QTest::newRow("words too wide for any layout") << MakeModel([] {
+        Model m;
+        const std::string w = word('W', 25);
+        m.add({m.table({row({{cellTo(2000), {m.text(w)}},
+                             {cellTo(4000), {m.text(w + "x")}},
+                             {cellTo(6000), {m.text(w + "y")}}})})});
+        return m.doc;
+    }) << "" << QString::fromStdString(word('W', 25))
+                                                   << "" << 0.0;
+}
+
+// Laid out at the view's width: no table is wider than the view or the cell
+// holding it, and a word stays whole where the table has room for it.
+void TestDocumentBuilder::tablesFitTheirRoom()
+{
+    QFETCH(MakeModel, model);
+    QFETCH(QString, unbroken);
+    QFETCH(QString, broken);
+    QFETCH(QString, cellText);
+    QFETCH(qreal, cellWidth);
+    const Laidout laid(model(), 570);
+    const QList<QTextTable*> tables = laid.tables();
+    QVERIFY(!tables.isEmpty());
+    for (QTextTable* t : tables) {
+        const QRectF r = laid.rectOf(t);
+        QVERIFY2(r.right() <= 570.5,
+                 qPrintable(QStringLiteral("a table reaches %1").arg(r.right())));
+        if (t->parentFrame() != laid.text.rootFrame()) {
+            // Within the cell, as wide as the text before it there.
+            const QTextBlock before = laid.text.findBlock(t->firstPosition() - 2);
+            const QRectF cell = laid.layout->blockBoundingRect(before);
+            QVERIFY2(r.right() <= cell.right() + 1 && r.width() > cell.width() * 0.8,
+                     qPrintable(QStringLiteral("inner table %1 to %2, its cell's text %3 to %4")
+                                    .arg(r.left())
+                                    .arg(r.right())
+                                    .arg(cell.left())
+                                    .arg(cell.right())));
+        }
+    }
+    if (!unbroken.isEmpty())
+        QCOMPARE(laid.blockOf(unbroken).layout()->lineCount(), 1);
+    if (!broken.isEmpty())
+        QVERIFY(laid.blockOf(broken).layout()->lineCount() > 1);
+    if (!cellText.isEmpty()) {
+        const qreal width = laid.rectOf(cellText).width();
+        QVERIFY2(qAbs(width - cellWidth) < cellWidth * 0.05,
+                 qPrintable(QStringLiteral("%1 wide").arg(width)));
+    }
+}
+
+// An empty paragraph of 24 points before, between and after tables is as
+// high as its font, as anywhere else.
+void TestDocumentBuilder::emptyLinesBesideTablesKeepTheirHeight()
+{
+    Model m;
+    const CharFormat big{.fontSize = 48};
+    auto table = [&](const char* text) { return m.table({row({{cellTo(2000), {m.text(text)}}})}); };
+    m.add({m.text("top"), m.paragraph({}, {}, false, &big), table("a"),
+           m.paragraph({}, {}, false, &big), table("b"), m.paragraph({}, {}, false, &big),
+           m.text("bottom")});
+    const Laidout laid(m.doc, 570);
+    const QList<QTextTable*> tables = laid.tables();
+    QCOMPARE(tables.size(), 2);
+    // 24 points are 32 pixels; a line is at least as high as its font.
+    const qreal line = 32;
+    const QList<qreal> gaps{laid.rectOf(tables[0]).top() - laid.rectOf("top").bottom(),
+                            laid.rectOf(tables[1]).top() - laid.rectOf(tables[0]).bottom(),
+                            laid.rectOf("bottom").top() - laid.rectOf(tables[1]).bottom()};
+    for (const qreal gap : gaps)
+        QVERIFY2(gap >= line,
+                 qPrintable(QStringLiteral("a gap of %1 for a line of %2").arg(gap).arg(line)));
 }
 
 QTEST_MAIN(TestDocumentBuilder)

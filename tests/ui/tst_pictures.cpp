@@ -1,12 +1,15 @@
 #include "../common/TestFiles.h"
 #include "core/rtf/Reader.h"
+#include "ui/TRichEdit.h"
 #include "ui/render/DocumentBuilder.h"
 #include "ui/render/Metafile.h"
+#include "ui/render/MetafilePlayer.h"
+#include "ui/render/PictureCache.h"
 #include "ui/render/PictureDecoder.h"
-#include "ui/TRichEdit.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -88,7 +91,8 @@ QImage resourceOf(const QTextDocument& doc, const QTextImageFormat& f)
 // Colours are compared loosely: JPEG and smoothing move them a little.
 bool near(QRgb a, QColor b, int tolerance = 40)
 {
-    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+    return std::abs(qRed(a) - b.red()) <= tolerance &&
+           std::abs(qGreen(a) - b.green()) <= tolerance &&
            std::abs(qBlue(a) - b.blue()) <= tolerance;
 }
 
@@ -121,9 +125,9 @@ QByteArray be32(std::uint32_t v)
 // A PNG signature and a well-formed IHDR chunk claiming the given size.
 std::string pngHeader(std::uint32_t width, std::uint32_t height)
 {
-    const QByteArray body = "IHDR" + be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    const QByteArray png =
-        QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + body + be32(crc32(body));
+    const QByteArray body =
+        "IHDR" + be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + body + be32(crc32(body));
     return png.toStdString();
 }
 
@@ -146,6 +150,8 @@ private slots:
     void hostileHeadersAreRefusedUnread();
     void damagedDataDoesNoHarm_data();
     void damagedDataDoesNoHarm();
+    void sizesBoundedByThePicture_data();
+    void sizesBoundedByThePicture();
     void cropShowsPartOfThePicture();
     void sameDataDecodedOnce();
     void widePicturesFitTheView();
@@ -172,8 +178,8 @@ void TestPictures::decodesEachKind_data()
     QTest::newRow("dib") << PictureKind::Dib << "icon.dib" << QSize(48, 48) << QPoint(24, 35)
                          << QColor(0xa0, 0x20, 0x20);
     // 16 x 2: the first row white on its left half, the second all black.
-    QTest::newRow("wbitmap") << PictureKind::Bitmap << "wbitmap.bin" << QSize(16, 2)
-                             << QPoint(3, 0) << QColor(Qt::white);
+    QTest::newRow("wbitmap") << PictureKind::Bitmap << "wbitmap.bin" << QSize(16, 2) << QPoint(3, 0)
+                             << QColor(Qt::white);
     QTest::newRow("wbitmap black") << PictureKind::Bitmap << "wbitmap.bin" << QSize(16, 2)
                                    << QPoint(12, 0) << QColor(Qt::black);
     QTest::newRow("wmf") << PictureKind::Metafile << "drawing.wmf" << QSize(160, 120)
@@ -184,6 +190,10 @@ void TestPictures::decodesEachKind_data()
                          << QColor(0x30, 0x60, 0xc0);
     QTest::newRow("emf triangle") << PictureKind::Emf << "drawing.emf" << QSize(160, 120)
                                   << QPoint(48, 60) << QColor(0xc0, 0x20, 0x20);
+    // 70,000 pens in 65,535 slots: the blue one takes the slot freed for it,
+    // the last ones none, and the blue one draws the bar across the middle.
+    QTest::newRow("wmf 70,000 pens") << PictureKind::Metafile << "wmf-70000-pens.wmf"
+                                     << QSize(64, 48) << QPoint(32, 24) << QColor(0, 0, 0xc0);
 }
 
 void TestPictures::decodesEachKind()
@@ -263,7 +273,8 @@ void TestPictures::wordProcessorDocument()
     QVERIFY(near(resourceOf(doc, images[1]).pixel(64, 90), QColor(0x20, 0x80, 0x20)));
 
     PictureDecoder decoder;
-    const Picture& iconMetafile = model.pictures[static_cast<std::size_t>(model.pictures[0].fallback)];
+    const Picture& iconMetafile =
+        model.pictures[static_cast<std::size_t>(model.pictures[0].fallback)];
     QCOMPARE(iconMetafile.kind, PictureKind::Metafile);
     const QImage drawn = decoder.decode(iconMetafile, QSize(48, 48));
     QVERIFY(!drawn.isNull());
@@ -294,17 +305,17 @@ void TestPictures::placeholders_data()
     QTest::addColumn<int>("goalHeight");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("png that is no png") << PictureKind::Png << QByteArray("junk") << 600 << 300
-                                        << QSize(40, 20);
+    QTest::newRow("png that is no png")
+        << PictureKind::Png << QByteArray("junk") << 600 << 300 << QSize(40, 20);
     QTest::newRow("empty jpeg") << PictureKind::Jpeg << QByteArray() << 150 << 150 << QSize(10, 10);
     QTest::newRow("unknown kind") << PictureKind::Unknown << QByteArray("\x89PNG") << 300 << 150
                                   << QSize(20, 10);
-    QTest::newRow("wmf without header") << PictureKind::Metafile << QByteArray("\x01\x00\x09")
-                                        << 300 << 300 << QSize(20, 20);
-    QTest::newRow("emf with no records") << PictureKind::Emf << QByteArray(88, '\0') << 300 << 300
-                                         << QSize(20, 20);
-    QTest::newRow("no size anywhere") << PictureKind::Png << QByteArray("junk") << 0 << 0
-                                      << QSize(32, 32);
+    QTest::newRow("wmf without header")
+        << PictureKind::Metafile << QByteArray("\x01\x00\x09") << 300 << 300 << QSize(20, 20);
+    QTest::newRow("emf with no records")
+        << PictureKind::Emf << QByteArray(88, '\0') << 300 << 300 << QSize(20, 20);
+    QTest::newRow("no size anywhere")
+        << PictureKind::Png << QByteArray("junk") << 0 << 0 << QSize(32, 32);
 }
 
 void TestPictures::placeholders()
@@ -389,7 +400,8 @@ void TestPictures::damagedDataDoesNoHarm_data()
     // The tenth record, past the set-up, claims 2^31 words.
     qsizetype tenth = 18;
     for (int i = 0; i < 9; ++i)
-        tenth += 2 * qsizetype(quint8(wmf[tenth]) | quint8(wmf[tenth + 1]) << 8 | quint8(wmf[tenth + 2]) << 16);
+        tenth += 2 * qsizetype(quint8(wmf[tenth]) | quint8(wmf[tenth + 1]) << 8 |
+                               quint8(wmf[tenth + 2]) << 16);
     longRecord.replace(tenth, 4, QByteArray("\x00\x00\x00\x80", 4));
     QTest::newRow("wmf record past the end") << PictureKind::Metafile << longRecord;
     QTest::newRow("wmf cut mid-record") << PictureKind::Metafile << wmf.left(wmf.size() / 2 + 3);
@@ -439,6 +451,46 @@ void TestPictures::damagedDataDoesNoHarm()
     const QList<QTextImageFormat> images = imagesIn(doc);
     QCOMPARE(images.size(), 1);
     QCOMPARE(resourceOf(doc, images[0]).size(), QSize(48, 48));
+}
+
+// Hostile sizes drawn into a picture 64 x 48 pixels, as the fuzzer draws
+// them: no font, pen or glyph handed to the painter is larger than the
+// picture's diagonal (80 pixels), and the text still shows.
+void TestPictures::sizesBoundedByThePicture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("drawsText");
+
+    QTest::newRow("font 17 million pixels tall") << "emf-font-17-million.emf" << true;
+    QTest::newRow("fuzz: emf font height overflow") << "fuzz-emf-font-height-overflow.emf" << false;
+    QTest::newRow("fuzz: emf text stretched past reason") << "fuzz-emf-stretched-text.emf" << false;
+    // Found by fuzzing: text whose glyphs Qt cached as images of 64, 4 and
+    // 1 GiB, in fonts millions of pixels tall under mappings that squeeze
+    // them.
+    QTest::newRow("fuzz: emf glyph cache 64 GiB") << "fuzz-emf-glyph-cache-64gib.emf" << false;
+    QTest::newRow("fuzz: emf glyph cache 4 GiB") << "fuzz-emf-glyph-cache-4gib.emf" << false;
+    QTest::newRow("fuzz: emf glyph cache 1 GiB") << "fuzz-emf-glyph-cache-1gib.emf" << false;
+}
+
+void TestPictures::sizesBoundedByThePicture()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, drawsText);
+    QImage target(64, 48, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    metafile::PlayReport report;
+    renderEmf(fixture(file), target, &report);
+    const qreal diagonal = std::hypot(64.0, 48.0);
+    QVERIFY2(report.largestFont <= diagonal, qPrintable(QString::number(report.largestFont)));
+    QVERIFY2(report.widestPen <= diagonal, qPrintable(QString::number(report.widestPen)));
+    if (drawsText) {
+        int blue = 0;
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x)
+                blue += near(target.pixel(x, y), QColor(0, 0, 0xc0), 60) &&
+                        qAlpha(target.pixel(x, y)) > 128;
+        QVERIFY2(blue > 100, qPrintable(QString::number(blue)));
+    }
 }
 
 // The left half cropped away: what shows begins at the icon's middle, where
@@ -522,9 +574,8 @@ void TestPictures::viewResizeFitsPicturesAgain()
 // scaled to it.
 void TestPictures::scaledScreensGetDevicePixels()
 {
-    Document model = documentWith(
-        {pictureOf(PictureKind::Emf, fixture("drawing.emf"), 1200, 900),
-         pictureOf(PictureKind::Png, fixture("icon.png"), 720, 720)});
+    Document model = documentWith({pictureOf(PictureKind::Emf, fixture("drawing.emf"), 1200, 900),
+                                   pictureOf(PictureKind::Png, fixture("icon.png"), 720, 720)});
     QTextDocument doc;
     DocumentPictures pictures(model, doc, 0, 2);
     for (int i : {0, 1}) {

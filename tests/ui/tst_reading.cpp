@@ -100,7 +100,9 @@ private slots:
     void findInAllGuides();
     void zoomStepsAndLimits();
     void zoomTouchesNoOtherControl();
+    void zoomDrawsPicturesAnew();
     void copyGivesRichAndPlainText();
+    void copiedPicturesTravelInTheHtml();
     void contextMenu();
     void pageDownOverATallPicture();
     void accessibleNamesAndTabOrder();
@@ -361,6 +363,35 @@ void TestReading::zoomTouchesNoOtherControl()
     QCOMPARE(Form1->RichEdit1->font(), view);
 }
 
+void TestReading::zoomDrawsPicturesAnew()
+{
+    TRichEdit* view = Form1->RichEdit1;
+    view->loadFromFile(GUIDE_TEST_DATA "/pictures/writer.rtf");
+    // The first picture's format and the pixels of the image it names.
+    const auto firstPicture = [view] {
+        for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                if (f.isValid())
+                    return std::pair(f, view->document()
+                                            ->resource(QTextDocument::ImageResource, QUrl(f.name()))
+                                            .value<QImage>());
+            }
+        return std::pair(QTextImageFormat(), QImage());
+    };
+    const auto [before, pixels] = firstPicture();
+    QVERIFY(before.isValid());
+    const qreal ratio = view->devicePixelRatioF();
+    QCOMPARE(pixels.width(), qRound(before.width() * ratio));
+    view->setZoomPercent(200);
+    const auto [after, zoomed] = firstPicture();
+    QCOMPARE(after.width(), before.width());
+    QCOMPARE(zoomed.width(), qRound(before.width() * 2 * ratio));
+    QCOMPARE(zoomed.height(), qRound(before.height() * 2 * ratio));
+    view->zoomToActualSize();
+    QCOMPARE(firstPicture().second.width(), qRound(before.width() * ratio));
+}
+
 void TestReading::copyGivesRichAndPlainText()
 {
     selectRow(0);
@@ -377,6 +408,27 @@ void TestReading::copyGivesRichAndPlainText()
     QVERIFY2(text.contains(QStringLiteral("Boots\tРОшан\nof\tSpeed\n")), qPrintable(text));
     QVERIFY(text.startsWith(QStringLiteral("Рошан first\n")));
     QVERIFY(text.contains(QStringLiteral("рошан note")));
+
+    // By keyboard: letters with Shift, a word with Ctrl+Shift.
+    view->moveCursor(QTextCursor::Start);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(view->textCursor().selectedText(), QStringLiteral("Рош"));
+    QTest::keyClick(view, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(view->textCursor().selectedText().startsWith(QStringLiteral("Рошан")));
+}
+
+void TestReading::copiedPicturesTravelInTheHtml()
+{
+    TRichEdit* view = Form1->RichEdit1;
+    view->loadFromFile(GUIDE_TEST_DATA "/pictures/writer.rtf");
+    // Painted first, as a reader sees it before copying.
+    view->viewport()->repaint();
+    view->selectAll();
+    view->copy();
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    QVERIFY(html.contains(QStringLiteral("src=\"data:image/png;base64,")));
+    QVERIFY(!html.contains(QStringLiteral("src=\"picture:")));
 }
 
 void TestReading::contextMenu()
@@ -391,9 +443,9 @@ void TestReading::contextMenu()
                 t << a->text();
         return t;
     };
-    const QStringList common = {QStringLiteral("Copy"),     QStringLiteral("Select All"),
-                                QStringLiteral("Find..."),  QStringLiteral("Zoom In"),
-                                QStringLiteral("Zoom Out"), QStringLiteral("Actual Size")};
+    const QStringList common = {QStringLiteral("Copy"),       QStringLiteral("Select All"),
+                                QStringLiteral("Find\u2026"), QStringLiteral("Zoom In"),
+                                QStringLiteral("Zoom Out"),   QStringLiteral("Actual Size")};
     std::unique_ptr<QMenu> menu(view->createReadingMenu(QPoint(2, 2)));
     QCOMPARE(texts(menu.get()), common);
 
@@ -417,7 +469,7 @@ void TestReading::contextMenu()
     QCOMPARE(view->zoomPercent(), 110);
     action(QStringLiteral("Actual Size"))->trigger();
     QCOMPARE(view->zoomPercent(), 100);
-    action(QStringLiteral("Find..."))->trigger();
+    action(QStringLiteral("Find\u2026"))->trigger();
     QVERIFY(strip()->isOpen());
 }
 

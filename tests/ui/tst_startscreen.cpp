@@ -78,7 +78,8 @@ void TestStartScreen::shownByTheRunningTimer()
     QTRY_VERIFY_WITH_TIMEOUT(Form3->isVisible(), 2000);
     QVERIFY(!Form1->isEnabled());
     QVERIFY(!Form1->Timer1->isActive());
-    // Once shown, the flag file no longer matters for this run.
+    // The check stops once it has shown the start screen, so the flag file
+    // does not matter for the rest of the run.
     QVERIFY(StartScreenForms::writeFile(FlagPath, "5"));
     Form3->close();
     QVERIFY(Form3->isHidden());
@@ -140,7 +141,8 @@ void TestStartScreen::persistingFailureReportedOnce()
     QCOMPARE(boxes.boxes.first().text, QStringLiteral("Invalid numeric input."));
     QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
 
-    // Closed now; the same failure persists but is not reported again.
+    // Once the box is answered, the same failure persists but is not
+    // reported again.
     QVERIFY(waitForTicks(5));
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.mostOpenAtOnce, 1);

@@ -102,7 +102,8 @@ void TestUnit1::init()
 {
     QDir::setCurrent(m_folder.path());
     writeFile(fileOfRow(0), "first line\nsecond line\r\nthird\rfourth");
-    writeFile(fileOfRow(1), "{\\rtf1\\ansi\\ansicpg1251 {\\b \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}\\par}");
+    writeFile(fileOfRow(1),
+              "{\\rtf1\\ansi\\ansicpg1251 {\\b \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}\\par}");
     QFile::remove(fileOfRow(2));
 }
 
@@ -134,9 +135,17 @@ void TestUnit1::startUpState()
     QVERIFY(shown->isEmpty());
     QCOMPARE(Form1->ListBox1->count(), 54);
     for (int row = 0; row < 54; ++row)
-        QCOMPARE(Form1->ListBox1->item(row)->text(),
-                 QString::fromUtf8(core::entryForRow(row)->ItemText.data(),
-                                   static_cast<qsizetype>(core::entryForRow(row)->ItemText.size())));
+        QCOMPARE(
+            Form1->ListBox1->item(row)->text(),
+            QString::fromUtf8(core::entryForRow(row)->ItemText.data(),
+                              static_cast<qsizetype>(core::entryForRow(row)->ItemText.size())));
+    // Rows of 14 pixels, the design's item height with its font, one below
+    // the other.
+    for (const int row : {0, 1, 53})
+        QCOMPARE(Form1->ListBox1->visualItemRect(Form1->ListBox1->item(row)).height(), 14);
+    QCOMPARE(Form1->ListBox1->visualItemRect(Form1->ListBox1->item(1)).top() -
+                 Form1->ListBox1->visualItemRect(Form1->ListBox1->item(0)).top(),
+             14);
     QCOMPARE(Form1->ListBox1->itemIndex(), -1);
     // Focus alone selects nothing.
     Form1->ListBox1->setFocus();

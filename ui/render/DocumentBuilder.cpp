@@ -1,12 +1,16 @@
 #include "ui/render/DocumentBuilder.h"
 
 #include "ui/render/FormatMapping.h"
-#include "ui/render/PictureDecoder.h"
+#include "ui/render/PictureCache.h"
+#include "ui/render/TableGrid.h"
+#include "ui/render/TableWidths.h"
 
+#include "core/CutNotice.h"
 #include "core/Units.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QList>
 #include <QString>
@@ -21,197 +25,17 @@
 #include <QTextTableFormat>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
 
 using namespace core::rtf;
-
-// A table with more distinct cell edges than this is laid out by cell count
-// alone: such a grid is a broken document, and Qt's table layout grows with the
-// square of the column count.
-constexpr std::size_t MaxGridColumns = 256;
-
-// Where a cell of the document lands in Qt's grid.
-struct PlacedCell
-{
-    int row = 0;
-    int column = 0;
-    int rowSpan = 1;
-    int columnSpan = 1;
-    const TableCell* cell = nullptr;
-    const CellFormat* format = nullptr;
-    const RowFormat* rowFormat = nullptr;
-};
-
-struct Grid
-{
-    int rows = 0;
-    int columns = 0;
-    std::vector<Twips> edges; // empty: no widths known
-    std::vector<PlacedCell> cells;
-    // Cells that found no room in the grid: their text joins a placed cell.
-    std::vector<std::pair<int, const TableCell*>> overflow;
-};
-
-class GridBuilder
-{
-public:
-    explicit GridBuilder(const Table& table) : m_table(table) {}
-
-    Grid build()
-    {
-        m_grid.rows = static_cast<int>(m_table.rows.size());
-        collectEdges();
-        std::vector<int> owner;     // per column: the placed cell covering it in the row above
-        std::vector<int> coveredTo; // per column: the last row a span covers
-        for (int r = 0; r < m_grid.rows; ++r) {
-            const TableRow& row = m_table.rows[static_cast<std::size_t>(r)];
-            owner.resize(static_cast<std::size_t>(m_grid.columns), -1);
-            coveredTo.resize(static_cast<std::size_t>(m_grid.columns), -1);
-            placeRow(r, row, owner, coveredTo);
-        }
-        return std::move(m_grid);
-    }
-
-private:
-    static Twips rightEdge(const RowFormat& f, std::size_t i, Twips previous)
-    {
-        // Cells without a \cellx of their own get an inch each. A row of
-        // millions of such cells would count past any width: edges stop at a
-        // bound far beyond any page.
-        constexpr std::int64_t MaxEdge = std::int64_t{1} << 30;
-        const std::int64_t edge =
-            i < f.cells.size() ? f.cells[i].edge : std::int64_t{previous} + core::TwipsPerInch;
-        return static_cast<Twips>(std::clamp<std::int64_t>(
-            std::max<std::int64_t>(edge, std::int64_t{previous} + core::TwipsPerPixel), -MaxEdge,
-            MaxEdge));
-    }
-
-    void collectEdges()
-    {
-        std::vector<Twips> all;
-        std::size_t widest = 0;
-        for (const TableRow& row : m_table.rows) {
-            Twips previous = row.format.left;
-            all.push_back(previous);
-            const std::size_t n = std::max(row.cells.size(), row.format.cells.size());
-            widest = std::max(widest, n);
-            for (std::size_t i = 0; i < n; ++i) {
-                previous = rightEdge(row.format, i, previous);
-                all.push_back(previous);
-            }
-        }
-        std::sort(all.begin(), all.end());
-        // Edges closer than a pixel are the same edge.
-        for (const Twips e : all)
-            if (m_grid.edges.empty() || e - m_grid.edges.back() >= core::TwipsPerPixel)
-                m_grid.edges.push_back(e);
-        if (m_grid.edges.size() - 1 > MaxGridColumns || m_grid.edges.size() < 2) {
-            m_grid.edges.clear();
-            // Past the limit the columns are the cells of the widest row, but
-            // no more than the limit either: a row of a hundred thousand cells
-            // would make a table Qt lays out for minutes. The cells past it
-            // join the row's last one.
-            m_grid.columns = static_cast<int>(
-                std::clamp<std::size_t>(widest, 1, static_cast<std::size_t>(MaxGridColumns)));
-        } else {
-            m_grid.columns = static_cast<int>(m_grid.edges.size() - 1);
-        }
-    }
-
-    int columnAt(Twips x) const
-    {
-        const auto it = std::lower_bound(m_grid.edges.begin(), m_grid.edges.end(),
-                                         x - (core::TwipsPerPixel - 1));
-        return static_cast<int>(it - m_grid.edges.begin());
-    }
-
-    void placeRow(int r, const TableRow& row, std::vector<int>& owner, std::vector<int>& coveredTo)
-    {
-        std::vector<int> rowOwner(static_cast<std::size_t>(m_grid.columns), -1);
-        Twips previous = row.format.left;
-        int next = 0;  // the first column not yet taken in this row
-        int last = -1; // the last cell placed in this row
-        for (std::size_t i = 0; i < row.cells.size(); ++i) {
-            const CellFormat* format = i < row.format.cells.size() ? &row.format.cells[i] : nullptr;
-            int start = next;
-            int end = next + 1;
-            if (!m_grid.edges.empty()) {
-                const Twips right = rightEdge(row.format, i, previous);
-                start = std::max(next, columnAt(previous));
-                end = std::max(start + 1, columnAt(right));
-                previous = right;
-            }
-            const bool mergesLeft = format && format->horizontal == Merge::Continue && last >= 0;
-            const bool mergesUp = format && format->vertical == Merge::Continue &&
-                                  start < m_grid.columns &&
-                                  owner[static_cast<std::size_t>(start)] >= 0;
-            if (mergesLeft) {
-                // The span grows only over columns no cell above reaches into:
-                // Qt's merged cells must not overlap.
-                PlacedCell& p = m_grid.cells[static_cast<std::size_t>(last)];
-                int reach = p.column + p.columnSpan;
-                while (reach < std::min(end, m_grid.columns) &&
-                       coveredTo[static_cast<std::size_t>(reach)] < r)
-                    ++reach;
-                p.columnSpan = reach - p.column;
-                mark(rowOwner, p.column, reach, last);
-                next = std::max(next, reach);
-                continue;
-            }
-            if (mergesUp) {
-                const int o = owner[static_cast<std::size_t>(start)];
-                PlacedCell& p = m_grid.cells[static_cast<std::size_t>(o)];
-                if (p.column == start) {
-                    p.rowSpan = r - p.row + 1;
-                    for (int c = p.column; c < p.column + p.columnSpan; ++c)
-                        coveredTo[static_cast<std::size_t>(c)] = r;
-                    mark(rowOwner, p.column, p.column + p.columnSpan, o);
-                    next = p.column + p.columnSpan;
-                    continue;
-                }
-            }
-            // Skip columns that a cell above still covers.
-            while (start < m_grid.columns && coveredTo[static_cast<std::size_t>(start)] >= r)
-                ++start;
-            end = std::max(end, start + 1);
-            if (start >= m_grid.columns ||
-                coveredTo[static_cast<std::size_t>(std::min(end, m_grid.columns) - 1)] >= r)
-                end = start + 1;
-            if (start >= m_grid.columns) {
-                // No room left in the grid: the text goes to the row's last cell.
-                if (last >= 0)
-                    m_grid.overflow.emplace_back(last, &row.cells[i]);
-                continue;
-            }
-            end = std::min(end, m_grid.columns);
-            PlacedCell p;
-            p.row = r;
-            p.column = start;
-            p.columnSpan = end - start;
-            p.cell = &row.cells[i];
-            p.format = format;
-            p.rowFormat = &row.format;
-            last = static_cast<int>(m_grid.cells.size());
-            m_grid.cells.push_back(p);
-            mark(rowOwner, start, end, last);
-            next = end;
-        }
-        owner = std::move(rowOwner);
-    }
-
-    static void mark(std::vector<int>& rowOwner, int from, int to, int cell)
-    {
-        for (int c = from; c < to && c < static_cast<int>(rowOwner.size()); ++c)
-            rowOwner[static_cast<std::size_t>(c)] = cell;
-    }
-
-    const Table& m_table;
-    Grid m_grid;
-};
 
 class Builder
 {
@@ -223,17 +47,32 @@ public:
     {
     }
 
-    void build(QTextCursor& cursor)
+    // Appends the body's next top-level blocks, then the notes', until the
+    // clock passes `deadline` (looked at after each block); true once the
+    // whole document is in.
+    bool buildUntil(QTextCursor& cursor, std::chrono::steady_clock::time_point deadline)
     {
-        bool first = true;
-        blocks(m_doc.body, cursor, first);
-        if (!m_doc.footnotes.empty()) {
+        for (;;) {
+            const std::vector<Block>& list = m_inNotes ? m_doc.footnotes : m_doc.body;
+            if (m_next < list.size()) {
+                m_next = block(list, m_next, cursor, m_first);
+                if (std::chrono::steady_clock::now() >= deadline)
+                    return false;
+                continue;
+            }
+            if (m_inNotes)
+                return true;
+            if (m_doc.cutAtParagraphLimit)
+                notice(core::DocumentCut::Paragraphs, cursor, m_first);
+            if (m_doc.footnotes.empty())
+                return true;
             // Footnotes and endnotes follow the text, under a short rule.
             QTextBlockFormat rule;
             rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                              QTextLength(QTextLength::PercentageLength, 30));
-            startBlock(cursor, first, rule, QTextCharFormat());
-            blocks(m_doc.footnotes, cursor, first);
+            startBlock(cursor, m_first, rule, QTextCharFormat());
+            m_inNotes = true;
+            m_next = 0;
         }
     }
 
@@ -243,21 +82,64 @@ private:
     // the model bounds by MaxTableDepth.
     void blocks(const std::vector<Block>& list, QTextCursor& cursor, bool& first)
     {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const Block& b = list[i];
-            switch (b.kind) {
-            case BlockKind::Paragraph:
-                if (!m_inBox && hasBorders(paraFormatOf(b))) {
-                    i = borderedRun(list, i, cursor, first) - 1;
-                    break;
-                }
-                paragraph(m_doc.paragraphs[b.index], cursor, first);
-                break;
-            case BlockKind::Table:
-                table(m_doc.tables[b.index], cursor, first);
-                break;
-            }
+        for (std::size_t i = 0; i < list.size();)
+            i = block(list, i, cursor, first);
+    }
+
+    // Builds the paragraph or table at `i`, or the run of boxed paragraphs
+    // that begins there; returns the index after it.
+    std::size_t block(const std::vector<Block>& list, std::size_t i, QTextCursor& cursor,
+                      bool& first)
+    {
+        const Block& b = list[i];
+        switch (b.kind) {
+        case BlockKind::Paragraph:
+            if (!m_inBox && hasBorders(paraFormatOf(b)))
+                return borderedRun(list, i, cursor, first);
+            paragraph(m_doc.paragraphs[b.index], cursor, first);
+            break;
+        case BlockKind::Table:
+            table(m_doc.tables[b.index], cursor, first);
+            break;
         }
+        return i + 1;
+    }
+
+    // Whether the document's own notices are Russian: its text is mostly
+    // Cyrillic. Decided once, on the first few thousand letters.
+    bool russian()
+    {
+        if (!m_russian) {
+            core::ScriptCount letters;
+            for (const Paragraph& p : m_doc.paragraphs) {
+                letters.add(p.text);
+                if (letters.enough())
+                    break;
+            }
+            m_russian = letters.mostlyCyrillic();
+        }
+        return *m_russian;
+    }
+
+    static QTextCharFormat noticeFormat()
+    {
+        QTextCharFormat f;
+        f.setFontItalic(true);
+        f.setForeground(QColor(0x60, 0x60, 0x60));
+        return f;
+    }
+
+    QString noticeText(core::DocumentCut cut)
+    {
+        const std::string_view text = core::cutNotice(cut, russian());
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    // A line of its own that says where and why a limit cut the document.
+    void notice(core::DocumentCut cut, QTextCursor& cursor, bool& first)
+    {
+        startBlock(cursor, first, QTextBlockFormat(), noticeFormat());
+        cursor.insertText(noticeText(cut), noticeFormat());
     }
 
     const ParaFormat& paraFormatOf(const Block& b) const
@@ -349,10 +231,24 @@ private:
         const std::uint32_t sizing = p.runs.empty() ? p.markFormat : p.runs.front().format;
         const QTextCharFormat firstChars =
             sizing == NoFormat ? QTextCharFormat() : m_formats.charFormat(sizing);
+        // Qt draws the block a table leaves after it no higher than nothing
+        // while it is empty: an empty paragraph there takes a block of its own.
+        if (first && p.runs.empty() && cursor.position() == m_afterTable)
+            first = false;
         startBlock(cursor, first, format, firstChars);
         for (const Run& r : p.runs) {
             if (const int picture = m_doc.charFormats[r.format].picture; picture != NoIndex) {
-                cursor.insertImage(m_pictures.formatFor(picture));
+                const bool spent = m_pictures.decoder().budgetSpent();
+                const QTextImageFormat image = m_pictures.formatFor(picture);
+                if (!spent && m_pictures.decoder().budgetSpent()) {
+                    // The first picture the budget refuses: the notice stands
+                    // on a line of its own just before it, in the paragraph.
+                    const QString separator(QChar(0x2028));
+                    cursor.insertText((cursor.positionInBlock() > 0 ? separator : QString()) +
+                                          noticeText(core::DocumentCut::Pictures) + separator,
+                                      noticeFormat());
+                }
+                cursor.insertImage(image);
                 continue;
             }
             const auto* data = p.text.data() + r.begin;
@@ -361,14 +257,24 @@ private:
         }
     }
 
+    // The reader gives tables that follow one another with nothing between as
+    // one; each is laid out as a table of its own.
     void table(const Table& t, QTextCursor& cursor, bool& first)
     {
-        if (t.rows.empty())
-            return;
-        Grid grid = GridBuilder(t).build();
+        const std::span<const TableRow> rows(t.rows);
+        const std::vector<std::size_t> starts = tableStarts(rows);
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : rows.size();
+            oneTable(rows.subspan(starts[i], end - starts[i]), cursor, first);
+        }
+    }
+
+    void oneTable(std::span<const TableRow> rows, QTextCursor& cursor, bool& first)
+    {
+        Grid grid = buildGrid(rows, originWithin(rows));
         if (grid.cells.empty())
             return;
-        const RowFormat& head = t.rows.front().format;
+        const RowFormat& head = rows.front().format;
         // Qt lays out a table with collapsed borders, the only kind whose
         // cells draw borders of their own, a third slower than one without.
         // A grid ruled alike on every side of every cell is drawn the same
@@ -400,31 +306,21 @@ private:
             format.setLeftMargin(std::max<qreal>(0, pixelsFromTwips(head.left + head.gap)));
             break;
         }
-        if (!grid.edges.empty()) {
-            // A table wider than the view (a page is wider than the viewer)
-            // keeps its columns' proportions at the view's width rather than
-            // running off its right edge; tables inside cells keep their sizes.
-            const std::int64_t total = std::int64_t{grid.edges.back()} - grid.edges.front();
-            const bool fit =
-                m_tableDepth == 0 && m_textWidth > 0 &&
-                static_cast<double>(total) / core::TwipsPerPixel + format.leftMargin() >
-                    m_textWidth;
-            QList<QTextLength> widths;
-            for (std::size_t i = 0; i + 1 < grid.edges.size(); ++i) {
-                const std::int64_t w = std::int64_t{grid.edges[i + 1]} - grid.edges[i];
-                widths.append(
-                    fit ? QTextLength(QTextLength::PercentageLength, 100.0 * w / total)
-                        : QTextLength(QTextLength::FixedLength,
-                                      std::round(static_cast<double>(w) / core::TwipsPerPixel)));
-            }
-            format.setColumnWidthConstraints(widths);
-            if (fit) {
-                format.setLeftMargin(0);
-                format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-            }
-        }
+        std::vector<QTextTableCellFormat> cellFormats;
+        cellFormats.reserve(grid.cells.size());
+        for (const PlacedCell& p : grid.cells)
+            cellFormats.push_back(m_formats.cellFormat(p.format, *p.rowFormat, !ruled));
+        const std::vector<double> columns = columnWidths(grid, cellFormats, format);
+
+        // Qt draws an empty block that a table follows no higher than
+        // nothing, as it does the block a table leaves after it: an empty
+        // paragraph the cursor ended keeps its height, and the table comes
+        // after a block of its own.
+        if (!first && cursor.block().length() <= 1)
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         QTextTable* table = cursor.insertTable(grid.rows, grid.columns, format);
         ++m_tableDepth;
+        const std::optional<Container> outer = m_container;
         // Sorted by the cell they join, the overflow is taken in one pass: a
         // row with thousands of cells too many must not cost a pass for each.
         std::stable_sort(grid.overflow.begin(), grid.overflow.end(),
@@ -432,6 +328,9 @@ private:
         std::size_t nextOverflow = 0;
         for (std::size_t i = 0; i < grid.cells.size(); ++i) {
             const PlacedCell& p = grid.cells[i];
+            m_container = columns.empty()
+                              ? std::nullopt
+                              : std::optional(containerOf(grid, columns, p, cellFormats[i]));
             QTextCursor inside = table->cellAt(p.row, p.column).firstCursorPosition();
             bool cellFirst = true;
             blocks(p.cell->blocks, inside, cellFirst);
@@ -440,20 +339,194 @@ private:
                  ++nextOverflow)
                 blocks(grid.overflow[nextOverflow].second->blocks, inside, cellFirst);
         }
+        m_container = outer;
         // A cell keeps its format, spans included, on the mark that begins its
         // first block, which that block's character format would overwrite:
         // so the text goes in first, then the merges, then the cell formats.
         for (const PlacedCell& p : grid.cells)
             if (p.rowSpan > 1 || p.columnSpan > 1)
                 table->mergeCells(p.row, p.column, p.rowSpan, p.columnSpan);
-        for (const PlacedCell& p : grid.cells)
-            table->cellAt(p.row, p.column)
-                .setFormat(m_formats.cellFormat(p.format, *p.rowFormat, !ruled));
+        for (std::size_t i = 0; i < grid.cells.size(); ++i)
+            table->cellAt(grid.cells[i].row, grid.cells[i].column).setFormat(cellFormats[i]);
         --m_tableDepth;
         cursor.setPosition(table->lastPosition() + 1);
+        m_afterTable = cursor.position();
         first = true;
+        if (!grid.overflow.empty())
+            notice(core::DocumentCut::TableColumns, cursor, first);
     }
 
+    // A cell that holds a table: where it stands among its table's edges
+    // (twips) and the width its text has (pixels).
+    struct Container
+    {
+        Twips left = 0;
+        Twips right = 0;
+        qreal room = 0;
+    };
+
+    static Container containerOf(const Grid& grid, const std::vector<double>& columns,
+                                 const PlacedCell& p, const QTextTableCellFormat& cell)
+    {
+        const auto from = static_cast<std::size_t>(p.column);
+        const auto to = std::min(columns.size(), from + static_cast<std::size_t>(p.columnSpan));
+        double width = 0;
+        for (std::size_t c = from; c < to; ++c)
+            width += columns[c];
+        const qreal inside =
+            cell.leftPadding() + cell.rightPadding() + cell.leftBorder() + cell.rightBorder();
+        return Container{grid.edges[from], grid.edges[to], std::max<qreal>(1, width - inside)};
+    }
+
+    // Where a nested table's coordinates start. Word measures a nested
+    // table's edges from the page, as it does the table around it, and leaves
+    // its left edge unsaid; other writers measure from the cell. Edges that
+    // lie inside the cell and past its width are the page's, and the table
+    // starts where its cell starts.
+    Twips originWithin(std::span<const TableRow> rows) const
+    {
+        constexpr Twips None = std::numeric_limits<Twips>::min();
+        if (!m_container)
+            return None;
+        Twips left = std::numeric_limits<Twips>::max();
+        Twips firstEdge = std::numeric_limits<Twips>::max();
+        Twips lastEdge = None;
+        for (const TableRow& row : rows) {
+            left = std::min(left, row.format.left);
+            for (const CellFormat& c : row.format.cells) {
+                firstEdge = std::min(firstEdge, c.edge);
+                lastEdge = std::max(lastEdge, c.edge);
+            }
+        }
+        if (lastEdge == None)
+            return None;
+        const std::int64_t slack = core::TwipsPerPixel;
+        const Container& cell = *m_container;
+        const bool fromCell =
+            std::int64_t{lastEdge} - left <= std::int64_t{cell.right} - cell.left + slack;
+        const bool fromPage = firstEdge > std::int64_t{cell.left} - slack &&
+                              lastEdge <= std::int64_t{cell.right} + slack;
+        return fromPage && !fromCell ? cell.left : None;
+    }
+
+    // The columns' widths in pixels, set on `format`: the document's widths,
+    // fitted to the room the view or the cell holding the table gives it,
+    // with each column at least as wide as its widest word where there is
+    // room (fitColumns). A table that takes the whole room keeps its share of
+    // it, and its columns theirs of it, when the view changes width; a table
+    // inside a cell always does. Empty where the grid has no widths.
+    std::vector<double> columnWidths(const Grid& grid,
+                                     const std::vector<QTextTableCellFormat>& cells,
+                                     QTextTableFormat& format)
+    {
+        if (grid.edges.empty())
+            return {};
+        std::vector<double> widths;
+        for (std::size_t i = 0; i + 1 < grid.edges.size(); ++i)
+            widths.push_back(static_cast<double>(std::int64_t{grid.edges[i + 1]} - grid.edges[i]) /
+                             core::TwipsPerPixel);
+        const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+        qreal room = m_container ? m_container->room : m_textWidth;
+        // A table wider than its room gives up its indent first.
+        if (room > 0 && total + format.leftMargin() > room)
+            format.setLeftMargin(0);
+        room = room > 0 ? std::max<qreal>(1, room - format.leftMargin()) : 0;
+        const std::vector<double> fitted = fitColumns(widths, columnMinimums(grid, cells), room);
+        const double sum = std::accumulate(fitted.begin(), fitted.end(), 0.0);
+        const bool shared = room > 0 && sum > 0 && (m_container || sum >= room - 0.5);
+        QList<QTextLength> lengths;
+        for (const double w : fitted)
+            lengths.append(shared ? QTextLength(QTextLength::PercentageLength, 100.0 * w / sum)
+                                  : QTextLength(QTextLength::FixedLength, std::round(w)));
+        format.setColumnWidthConstraints(lengths);
+        if (shared)
+            format.setWidth(
+                QTextLength(QTextLength::PercentageLength, std::min(100.0, 100.0 * sum / room)));
+        return fitted;
+    }
+
+    // Per column, the width its widest word needs with its cell's padding
+    // and borders; cells that span columns leave theirs to the spanned ones.
+    std::vector<double> columnMinimums(const Grid& grid,
+                                       const std::vector<QTextTableCellFormat>& cells)
+    {
+        std::vector<double> minimums(grid.edges.size() - 1, 0.0);
+        for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+            const PlacedCell& p = grid.cells[i];
+            if (p.columnSpan != 1 || static_cast<std::size_t>(p.column) >= minimums.size())
+                continue;
+            const qreal word = widestWord(p.cell->blocks);
+            if (word <= 0)
+                continue;
+            const QTextTableCellFormat& c = cells[i];
+            // A pixel more for the rounding of the layout's own widths.
+            const double need =
+                word + c.leftPadding() + c.rightPadding() + c.leftBorder() + c.rightBorder() + 1;
+            double& m = minimums[static_cast<std::size_t>(p.column)];
+            m = std::max(m, need);
+        }
+        return minimums;
+    }
+
+    // The width of the widest word in the paragraphs of a cell, with their
+    // indents. Each run's longest word by letters stands for the run.
+    qreal widestWord(const std::vector<Block>& list)
+    {
+        qreal widest = 0;
+        for (const Block& b : list) {
+            if (b.kind != BlockKind::Paragraph)
+                continue;
+            const Paragraph& p = m_doc.paragraphs[b.index];
+            const ParaFormat& f = m_doc.paraFormats[p.format];
+            const qreal indents = std::max<qreal>(0, pixelsFromTwips(f.leftIndent)) +
+                                  std::max<qreal>(0, pixelsFromTwips(f.rightIndent));
+            for (const Run& r : p.runs) {
+                if (m_doc.charFormats[r.format].picture != NoIndex)
+                    continue;
+                const QString word = longestWord(QString::fromUtf8(
+                    p.text.data() + r.begin, static_cast<qsizetype>(r.end - r.begin)));
+                if (!word.isEmpty())
+                    widest =
+                        std::max(widest, metricsFor(r.format).horizontalAdvance(word) + indents);
+            }
+        }
+        return widest;
+    }
+
+    // The longest stretch of `text` a line cannot break: between spaces, and
+    // up to a hyphen, after which it can.
+    static QString longestWord(const QString& text)
+    {
+        qsizetype bestFrom = 0;
+        qsizetype bestLength = 0;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            const bool end = i == text.size();
+            const QChar c = end ? QChar(u' ') : text[i];
+            if (c.isSpace() || c == u'-' || c == QChar(0x2013) || c == QChar(0x2014)) {
+                const qsizetype length = i - from + (c.isSpace() ? 0 : 1);
+                if (length > bestLength) {
+                    bestFrom = from;
+                    bestLength = length;
+                }
+                from = i + 1;
+            }
+        }
+        return text.mid(bestFrom, bestLength);
+    }
+
+    const QFontMetricsF& metricsFor(std::uint32_t format)
+    {
+        if (m_metrics.empty())
+            m_metrics.resize(m_doc.charFormats.size());
+        auto& cached = m_metrics[format];
+        if (!cached)
+            cached.emplace(m_formats.charFormat(format).font());
+        return *cached;
+    }
+
+    // The line every cell of the grid draws on all four sides, where they
+    // all draw the same one: the common ruled grid of a word processor.
     std::optional<DrawnLine> gridLine(const Grid& grid) const
     {
         std::optional<DrawnLine> line;
@@ -479,27 +552,83 @@ private:
 
     const Document& m_doc;
     FormatMapping m_formats;
+    std::vector<std::optional<QFontMetricsF>> m_metrics; // by character format
+    std::optional<Container> m_container;                // the cell whose text is being built
+    int m_afterTable = -1; // where the block after the last table built begins
     qreal m_textWidth = 0; // the width the view gives the text, 0 when not known yet
     int m_tableDepth = 0;
     bool m_inBox = false;
     std::pair<Twips, Twips> m_boxIndent{0, 0}; // left and right indents a border box took
     DocumentPictures m_pictures;
+    std::optional<bool> m_russian;
+    // Where buildUntil goes on: the next top-level block, of the body or of
+    // the notes, and whether the cursor's block is still empty.
+    std::size_t m_next = 0;
+    bool m_inNotes = false;
+    bool m_first = true;
 };
 
 } // namespace
 
+struct StagedBuild::State
+{
+    State(const core::rtf::Document& model, QTextDocument& into)
+        : doc(model), target(into), cursor(&into), builder(model, into)
+    {
+    }
+
+    // Empties the target and sets what applies to the whole document.
+    void clear()
+    {
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+        cursor.setBlockFormat(QTextBlockFormat());
+        cursor.setBlockCharFormat(QTextCharFormat());
+        cursor.setCharFormat(QTextCharFormat());
+        QTextOption option = target.defaultTextOption();
+        option.setTabStopDistance(pixelsFromTwips(doc.defaultTab));
+        target.setDefaultTextOption(option);
+    }
+
+    const core::rtf::Document& doc;
+    QTextDocument& target;
+    QTextCursor cursor;
+    Builder builder;
+    bool started = false;
+    bool done = false;
+};
+
+StagedBuild::StagedBuild(const core::rtf::Document& doc, QTextDocument& target)
+    : m_state(std::make_unique<State>(doc, target))
+{
+}
+
+StagedBuild::~StagedBuild() = default;
+
+bool StagedBuild::step(std::chrono::steady_clock::duration budget)
+{
+    if (m_state->done)
+        return true;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point deadline =
+        budget >= Clock::time_point::max() - now ? Clock::time_point::max() : now + budget;
+    m_state->cursor.beginEditBlock();
+    if (!m_state->started) {
+        m_state->clear();
+        m_state->started = true;
+    }
+    m_state->done = m_state->builder.buildUntil(m_state->cursor, deadline);
+    m_state->cursor.endEditBlock();
+    return m_state->done;
+}
+
+bool StagedBuild::done() const
+{
+    return m_state->done;
+}
+
 void buildDocument(const core::rtf::Document& doc, QTextDocument& target)
 {
-    QTextCursor cursor(&target);
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    cursor.setBlockFormat(QTextBlockFormat());
-    cursor.setBlockCharFormat(QTextCharFormat());
-    cursor.setCharFormat(QTextCharFormat());
-    QTextOption option = target.defaultTextOption();
-    option.setTabStopDistance(pixelsFromTwips(doc.defaultTab));
-    target.setDefaultTextOption(option);
-    Builder(doc, target).build(cursor);
-    cursor.endEditBlock();
+    StagedBuild(doc, target).step(std::chrono::steady_clock::duration::max());
 }

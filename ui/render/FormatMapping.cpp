@@ -136,7 +136,9 @@ QList<QTextOption::Tab> tabStops(const ParaFormat& f)
 
 } // namespace
 
-FormatMapping::FormatMapping(const Document& doc) : m_doc(doc) {}
+FormatMapping::FormatMapping(const Document& doc) : m_doc(doc)
+{
+}
 
 QTextTableCellFormat FormatMapping::cellFormat(const CellFormat* cell, const RowFormat& row,
                                                bool withBorders) const
@@ -191,8 +193,6 @@ std::optional<DrawnLine> FormatMapping::drawnLine(const Border& b) const
                      color && !color->automatic ? toQColor(*color) : QColor(Qt::black)};
 }
 
-// The line every cell of the grid draws on all four sides, where they
-// all draw the same one: the common ruled grid of a word processor.
 void FormatMapping::setBorders(QTextTableCellFormat& f, const Border& top, const Border& bottom,
                                const Border& left, const Border& right) const
 {

@@ -4,15 +4,10 @@
 #include "core/rtf/Document.h"
 #include "ui/render/Dib.h"
 
-#include <QHash>
 #include <QImage>
 #include <QSize>
-#include <QString>
-#include <QTextImageFormat>
 
 #include <string_view>
-
-class QTextDocument;
 
 // One picture holds at most this many pixels once decoded; a header that
 // claims more is refused before a pixel is decoded, so a picture crafted to
@@ -48,6 +43,9 @@ public:
 
     qint64 pixelsDecoded() const { return m_pixels; }
     int picturesTried() const { return m_tried; }
+    // A picture was refused because the document's pictures or pixels ran
+    // out, not for anything of its own.
+    bool budgetSpent() const { return m_budgetSpent; }
 
 private:
     bool takePixels(QSize size);
@@ -55,57 +53,5 @@ private:
 
     qint64 m_pixels = 0;
     int m_tried = 0;
-};
-
-// Each picture's image format keeps its shown size before fitting, so that a
-// view whose width changes can fit its pictures again.
-inline constexpr int PictureWidthProperty = QTextFormat::UserProperty + 0x70;
-inline constexpr int PictureHeightProperty = QTextFormat::UserProperty + 0x71;
-
-// Fits the document's pictures to `maxWidth` pixels again, each at its shown
-// size or narrower, keeping the aspect; returns whether any changed. A
-// picture's image keeps the pixels it was made with.
-bool fitPictures(QTextDocument& doc, qreal maxWidth);
-
-// A box of the picture's size that stands where a picture could not be shown.
-QImage placeholderImage(QSize size);
-
-// Puts a document's pictures into a QTextDocument as image resources, each at
-// its shown size, scaled down to `maxWidth` pixels when wider (keeping the
-// aspect). The same data shown twice is decoded once. The images hold
-// `pixelRatio` device pixels to each pixel of the layout, so that they stay
-// sharp on screens that scale.
-class DocumentPictures
-{
-public:
-    DocumentPictures(const core::rtf::Document& doc, QTextDocument& target, qreal maxWidth,
-                     qreal pixelRatio = 1);
-
-    QTextImageFormat formatFor(int pictureIndex);
-
-    // Decode time is reported apart in the benchmark.
-    const PictureDecoder& decoder() const { return m_decoder; }
-
-private:
-    struct Decoded
-    {
-        QImage image; // null: the data could not be decoded
-    };
-    static QByteArray dataKey(const core::rtf::Picture& picture);
-    QSize ownSizeFor(const core::rtf::Picture& picture, const QByteArray& key);
-    const Decoded& decodedFor(const core::rtf::Picture& picture, const QByteArray& dataKey,
-                              QSize shown);
-    QString resourceFor(const QImage& image, QSize size, const QString& key);
-    static QString sizedKey(const QString& key, QSize size);
-    QSize devicePixels(QSize size) const;
-
-    const core::rtf::Document& m_doc;
-    QTextDocument& m_target;
-    qreal m_maxWidth;
-    qreal m_pixelRatio;
-    PictureDecoder m_decoder;
-    QHash<QByteArray, Decoded> m_decoded; // by the data's digest
-    QHash<QByteArray, QSize> m_ownSizes;  // by the data's digest
-    QHash<QString, QString> m_resources;  // (digest, size) -> resource name
-    int m_nextResource = 0;
+    bool m_budgetSpent = false;
 };

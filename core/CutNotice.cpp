@@ -1,0 +1,42 @@
+#include "CutNotice.h"
+
+namespace core {
+
+std::string_view cutNotice(DocumentCut cut, bool russian)
+{
+    switch (cut) {
+    case DocumentCut::Paragraphs:
+        return russian ? "Дальше документ не показан: в нём больше миллиона абзацев."
+                       : "The rest of the document is not shown: it has more than a million "
+                         "paragraphs.";
+    case DocumentCut::TableColumns:
+        return russian ? "В таблице больше 256 столбцов: остаток каждой строки показан в её "
+                         "последней ячейке."
+                       : "The table has more than 256 columns: the rest of each row is shown in "
+                         "its last cell.";
+    case DocumentCut::Pictures:
+        return russian ? "Дальше картинки не показаны: в документе их слишком много."
+                       : "Pictures from here on are not shown: the document has too many.";
+    }
+    return {};
+}
+
+void ScriptCount::add(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') {
+            ++m_latin;
+        } else if ((c == 0xD0 || c == 0xD1) && i + 1 < utf8.size()) {
+            // U+0400 to U+047F: the Cyrillic letters Russian uses and more.
+            ++m_cyrillic;
+            ++i;
+        } else if ((c == 0xC3 || c == 0xC4 || c == 0xC5) && i + 1 < utf8.size()) {
+            // U+00C0 to U+017F: Latin letters with diacritics.
+            ++m_latin;
+            ++i;
+        }
+    }
+}
+
+} // namespace core
