@@ -39,6 +39,7 @@ enum class Word : std::uint16_t
     OldListProperties,
     UnicodePair,
     UnicodeText,
+    Panose,  // \panose: a font's PANOSE digits
     Skipped, // read past whole: info, headers, footers, pictures, modern blobs...
              // Document
     Ansi,
@@ -50,6 +51,14 @@ enum class Word : std::uint16_t
     DefaultTab,
     FontCharset,
     FontCodePage,
+    FontNil, // the font-table families, \fnil to \fbidi
+    FontRoman,
+    FontSwiss,
+    FontModern,
+    FontScript,
+    FontDecorative,
+    FontTechnical,
+    FontBidi,
     Red,
     Green,
     Blue,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FontNames.h"
 #include "core/Units.h"
 #include "core/rtf/Picture.h"
 
@@ -267,6 +268,8 @@ struct Font
     int charset = 1;
     int codePage = 0; // 0: the document's code page
     SymbolFont symbol = SymbolFont::None;
+    core::FontFamily family = core::FontFamily::Nil; // \fnil, \froman...
+    std::string panose; // \panose: the face's ten PANOSE bytes as hex digits
 };
 
 struct Color

@@ -20,7 +20,8 @@ enum class Destination : std::uint8_t
     Picture,           // a \pict group: its words and data make the picture
     ShapeInstructions, // a shape's properties: nothing in them is text
     ShapeName,         // a shape property's name
-    Alternative        // \nonshppict, \shprslt: pictures only, as stand-ins
+    Alternative,       // \nonshppict, \shprslt: pictures only, as stand-ins
+    Panose             // a font's PANOSE digits, in the font table
 };
 
 // What becomes of the picture a \pict group makes.

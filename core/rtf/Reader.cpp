@@ -338,6 +338,10 @@ void Reader::destinationWord(Word word)
     case Word::FontTable:
         s.destination = Destination::FontTable;
         break;
+    case Word::Panose:
+        s.destination = s.destination == Destination::FontTable && m_fontOpen ? Destination::Panose
+                                                                              : Destination::Skip;
+        break;
     case Word::ColorTable:
         s.destination = Destination::ColorTable;
         m_colorSet = false;
@@ -430,6 +434,21 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
     case Word::FontCodePage:
         if (s.destination == Destination::FontTable && m_fontOpen && p > 0)
             m_font.codePage = p;
+        break;
+    case Word::FontNil:
+    case Word::FontRoman:
+    case Word::FontSwiss:
+    case Word::FontModern:
+    case Word::FontScript:
+    case Word::FontDecorative:
+    case Word::FontTechnical:
+    case Word::FontBidi:
+        // The words stand in the order of the families.
+        static_assert(static_cast<int>(Word::FontBidi) - static_cast<int>(Word::FontNil) ==
+                      static_cast<int>(core::FontFamily::Bidi));
+        if (s.destination == Destination::FontTable && m_fontOpen)
+            m_font.family = static_cast<core::FontFamily>(static_cast<int>(word) -
+                                                          static_cast<int>(Word::FontNil));
         break;
     case Word::Red:
     case Word::Green:
@@ -652,6 +671,12 @@ void Reader::addText(std::string_view bytes)
                 m_fontNameBytes.push_back(c);
             }
         }
+        break;
+    case Destination::Panose:
+        // Ten bytes, twenty digits; more is no PANOSE.
+        for (const char c : bytes)
+            if (c != ' ' && m_font.panose.size() < 20)
+                m_font.panose.push_back(c);
         break;
     case Destination::ColorTable:
         for (const char c : bytes) {

@@ -1,6 +1,7 @@
 #include "ui/render/FormatMapping.h"
 
 #include "core/Units.h"
+#include "ui/render/FontResolution.h"
 
 #include <QBrush>
 #include <QList>
@@ -301,7 +302,7 @@ QTextCharFormat FormatMapping::makeCharFormat(const CharFormat& f) const
     // Symbol fonts were mapped to Unicode already; their own family would
     // only draw the wrong glyphs.
     if (font && !font->name.empty() && font->symbol == SymbolFont::None)
-        c.setFontFamilies({QString::fromStdString(font->name)});
+        c.setFontFamilies(fontFamilies(*font));
     // Half-points to points.
     c.setFontPointSize(f.fontSize / 2.0);
     c.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
