@@ -73,6 +73,7 @@ public:
     ReadStatus run();
 
 private:
+    void noteParagraphLimit();
     GroupState& state() { return m_stack.back(); }
 
     bool skipDestination(ReadStatus& status);
@@ -213,8 +214,23 @@ ReadStatus Reader::run()
         }
         break;
     }
+    if (m_doc.paragraphs.size() >= MaxParagraphs)
+        noteParagraphLimit();
     finishDocument();
     return status;
+}
+
+// The read stopped at the paragraph limit. Unless only the closing of groups
+// was left, the document is cut there, and the model says so.
+void Reader::noteParagraphLimit()
+{
+    Token t = m_tokens.next();
+    while (t.kind == TokenKind::GroupEnd)
+        t = m_tokens.next();
+    if (t.kind == TokenKind::End)
+        return;
+    m_doc.cutAtParagraphLimit = true;
+    m_doc.cutOffset = t.offset;
 }
 
 // Reads past a destination nobody shows, counting groups instead of keeping a

@@ -36,6 +36,8 @@ private slots:
     void properties();
     void shapes_data();
     void shapes();
+    void negativeCropsPad_data();
+    void negativeCropsPad();
     void cutOffPictureKeepsItsPlace();
     void pictureDataIsExact();
 };
@@ -157,6 +159,45 @@ void TestRtfPictures::shapes()
     QFETCH(QByteArray, body);
     QFETCH(QString, expected);
     QCOMPARE(dumpOf(inDocument(body)), expected);
+}
+
+// The shares of the shown size that negative crops leave empty, left, top,
+// right, bottom.
+void TestRtfPictures::negativeCropsPad_data()
+{
+    QTest::addColumn<QByteArray>("pict");
+    QTest::addColumn<QString>("padding");
+
+    QTest::newRow("no crop") << QByteArray("\\picwgoal720\\pichgoal720") << "0 0 0 0";
+    QTest::newRow("positive crops take, add nothing")
+        << QByteArray("\\picwgoal720\\pichgoal720\\piccropl100\\piccropb100") << "0 0 0 0";
+    QTest::newRow("left padded by the picture's width")
+        << QByteArray("\\picwgoal720\\pichgoal720\\piccropl-720") << "0.5 0 0 0";
+    QTest::newRow("one side taken, the other padded")
+        << QByteArray("\\picwgoal1000\\pichgoal500\\piccropl100\\piccropr-300") << "0 0 0.25 0";
+    QTest::newRow("padded all round")
+        << QByteArray("\\picwgoal600\\pichgoal600\\piccropl-300\\piccropr-300"
+                      "\\piccropt-150\\piccropb-450")
+        << "0.25 0.125 0.25 0.375";
+    QTest::newRow("own size, hundredths of a millimetre")
+        << QByteArray("\\picw2540\\pich2540\\piccropt-1440") << "0 0.5 0 0";
+    QTest::newRow("no size known") << QByteArray("\\piccropl-720") << "0 0 0 0";
+    QTest::newRow("crops that leave no picture")
+        << QByteArray("\\picwgoal720\\pichgoal720\\piccropl800\\piccropr-100") << "0 0 0 0";
+}
+
+void TestRtfPictures::negativeCropsPad()
+{
+    QFETCH(QByteArray, pict);
+    QFETCH(QString, padding);
+    Document doc;
+    const QByteArray rtf = "{\\rtf1{\\pict\\pngblip" + pict + " 00}}";
+    QVERIFY(
+        readRtf(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())), doc).ok());
+    QCOMPARE(doc.pictures.size(), std::size_t{1});
+    const core::rtf::PicturePadding p = core::rtf::paddingOf(doc.pictures[0]);
+    QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(p.left).arg(p.top).arg(p.right).arg(p.bottom),
+             padding);
 }
 
 void TestRtfPictures::cutOffPictureKeepsItsPlace()

@@ -44,6 +44,7 @@ private slots:
     void formats_data();
     void formats();
     void replacesContentInOneEditBlock();
+    void stepsBuildWhatOneGoBuilds();
     void combiningMarksSitOnTheirLetters_data();
     void combiningMarksSitOnTheirLetters();
     void kernedFromTheDocumentsSizeUp();
@@ -603,6 +604,36 @@ void TestDocumentBuilder::replacesContentInOneEditBlock()
     QVERIFY(text.isEmpty());
 }
 
+// Built a block or a table's part at a time, as the view takes a long
+// guide, the document comes out the same as built in one go.
+void TestDocumentBuilder::stepsBuildWhatOneGoBuilds()
+{
+    Model m;
+    ParaFormat boxed;
+    boxed.top = boxed.bottom = border(BorderStyle::Single, 15);
+    const Border line = border(BorderStyle::Single, 10);
+    const TableRow gridRow = row(
+        {{ruled(cellTo(1500), line), {m.text("a")}}, {ruled(cellTo(3000), line), {m.text("b")}}});
+    m.add({m.text("first", {.bold = true}), m.paragraph({{"boxed"}}, boxed),
+           m.paragraph({{"boxed too"}}, boxed), m.table(std::vector<TableRow>(250, gridRow)),
+           m.text("between"), m.table({gridRow}), m.text("last")});
+    m.doc.footnotes.push_back(m.text("a note"));
+
+    QTextDocument whole;
+    whole.setTextWidth(400);
+    buildDocument(m.doc, whole);
+    QTextDocument staged;
+    staged.setTextWidth(400);
+    StagedBuild build(m.doc, staged);
+    int steps = 1;
+    while (!build.step(std::chrono::steady_clock::duration::zero()))
+        ++steps;
+    QVERIFY(build.done());
+    // At no budget a step takes one block, or one part of the long table.
+    QVERIFY2(steps >= 9, qPrintable(QString::number(steps)));
+    QCOMPARE(formatdump::dump(staged), formatdump::dump(whole));
+}
+
 // Where the glyphs of the document's first line are drawn, left to right.
 static QList<qreal> glyphPositions(const Document& doc)
 {
@@ -685,8 +716,13 @@ void TestDocumentBuilder::ruledGridDrawsEachLineOnce_data()
 {
     QTest::addColumn<int>("width"); // twips
     QTest::addColumn<int>("pixels");
-    QTest::newRow("hairline") << 10 << 1;
-    QTest::newRow("two pixels") << 30 << 2;
+    QTest::addColumn<int>("rows");
+    QTest::newRow("hairline") << 10 << 1 << 2;
+    QTest::newRow("two pixels") << 30 << 2 << 2;
+    // Given to Qt as tables of a hundred rows, one under the other: where two
+    // meet, their rules still make one line.
+    QTest::newRow("hairline, 250 rows") << 10 << 1 << 250;
+    QTest::newRow("two pixels, 250 rows") << 30 << 2 << 250;
 }
 
 // Every side of every cell ruled alike: Qt's faster table without collapsed
@@ -694,12 +730,13 @@ void TestDocumentBuilder::ruledGridDrawsEachLineOnce_data()
 void TestDocumentBuilder::ruledGridDrawsEachLineOnce()
 {
     QFETCH(int, width);
+    QFETCH(int, rows);
     Model m;
     const Border line = border(BorderStyle::Single, width);
     auto gridRow = [&] {
         return row({{ruled(cellTo(1500), line), {}}, {ruled(cellTo(3000), line), {}}});
     };
-    m.add({m.table({gridRow(), gridRow()})});
+    m.add({m.table(std::vector<TableRow>(static_cast<std::size_t>(rows), gridRow()))});
     QTextDocument text;
     text.setTextWidth(400);
     buildDocument(m.doc, text);
@@ -707,7 +744,7 @@ void TestDocumentBuilder::ruledGridDrawsEachLineOnce()
     QVERIFY(t);
     QVERIFY(!t->format().borderCollapse());
 
-    QImage image(400, 200, QImage::Format_RGB32);
+    QImage image(400, static_cast<int>(text.size().height()) + 10, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     text.drawContents(&painter);
@@ -717,9 +754,8 @@ void TestDocumentBuilder::ruledGridDrawsEachLineOnce()
     const int firstRow = static_cast<int>(bounds.top() + bounds.height() / 4);
     const int firstColumn = static_cast<int>(bounds.left() + bounds.width() / 4);
     QFETCH(int, pixels);
-    const QList<int> lines(3, pixels);
-    QCOMPARE(darkRuns(image, true, firstRow), lines);
-    QCOMPARE(darkRuns(image, false, firstColumn), lines);
+    QCOMPARE(darkRuns(image, true, firstRow), QList<int>(3, pixels));
+    QCOMPARE(darkRuns(image, false, firstColumn), QList<int>(rows + 1, pixels));
 }
 
 void TestDocumentBuilder::listMarkerEndsAtTheIndent_data()

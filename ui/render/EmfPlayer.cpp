@@ -29,6 +29,28 @@ QRectF rect(const ByteReader& r, std::size_t at)
     return QRectF(QPointF(r.i32(at), r.i32(at + 4)), QPointF(r.i32(at + 8), r.i32(at + 12)));
 }
 
+// Glyph numbers as characters where that is sure: TrueType fonts that keep
+// the standard Macintosh glyph order (Arial, Times New Roman, Courier New and
+// their metric twins among them) number the printable ASCII characters from
+// 3, for the space, on. Text with any other glyph is not drawn: in another
+// font than the writer's its numbers mean other glyphs.
+bool charactersFromGlyphs(QString& glyphs)
+{
+    constexpr char16_t FirstGlyph = 3;
+    constexpr char16_t Space = 0x20;
+    constexpr char16_t Tilde = 0x7E;
+    QString text;
+    text.reserve(glyphs.size());
+    for (const QChar g : glyphs) {
+        const char16_t c = static_cast<char16_t>(g.unicode() - FirstGlyph + Space);
+        if (g.unicode() < FirstGlyph || c > Tilde)
+            return false;
+        text += QChar(c);
+    }
+    glyphs = text;
+    return true;
+}
+
 } // namespace
 
 Object EmfPlayer::stock(std::uint32_t index)
@@ -128,6 +150,40 @@ void EmfPlayer::polyPoly(const ByteReader& r, bool small, bool closed)
         drawPath(path, false, true);
 }
 
+// Points with a type each, as GDI+ writes its paths: move, line, Bézier (three
+// points), any of them closing the figure.
+void EmfPlayer::polyDraw(const ByteReader& r, bool small)
+{
+    const std::size_t count = r.u32(24);
+    const QPolygonF p = points(r, 28, count, small);
+    const std::size_t typesAt = 28 + p.size() * (small ? 4 : 8);
+    constexpr std::uint8_t CloseFigure = 0x01;
+    constexpr std::uint8_t LineTo = 0x02;
+    constexpr std::uint8_t BezierTo = 0x04;
+    constexpr std::uint8_t MoveTo = 0x06;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const std::uint8_t type = r.u8(typesAt + static_cast<std::size_t>(i));
+        switch (type & ~CloseFigure) {
+        case MoveTo:
+            moveTo(p[i]);
+            break;
+        case LineTo:
+            lineTo(p[i]);
+            break;
+        case BezierTo:
+            if (i + 2 < p.size()) {
+                bezierTo(p.mid(i, 3));
+                i += 2;
+            }
+            break;
+        default:
+            break;
+        }
+        if (type & CloseFigure)
+            closeFigure();
+    }
+}
+
 void EmfPlayer::bitmap(const ByteReader& r, QRectF dest, const SourceBox& source, std::size_t bmiAt)
 {
     const std::uint32_t offBmi = r.u32(bmiAt);
@@ -156,6 +212,18 @@ void EmfPlayer::record(const core::pictures::Record& record)
                        record.is(EmfRecord::PolyBezier16) || record.is(EmfRecord::PolyBezierTo16) ||
                        record.is(EmfRecord::PolylineTo16) || record.is(EmfRecord::PolyPolyline16) ||
                        record.is(EmfRecord::PolyPolygon16);
+    if (core::pictures::isEmfPlusComment(record)) {
+        // A GDI section handed over by GetDC ends at the next EMF+ records.
+        m_inGetDc = false;
+        if (m_emfPlus) {
+            core::pictures::EmfPlusIterator plus(record);
+            for (core::pictures::EmfPlusRecordView p; plus.next(p);)
+                plusRecord(p);
+        }
+        return;
+    }
+    if (m_emfPlus && !m_inGetDc)
+        return;
     DeviceState& s = dc();
     switch (static_cast<EmfRecord>(record.type)) {
     case EmfRecord::SetWindowExtEx:
@@ -302,6 +370,10 @@ void EmfPlayer::record(const core::pictures::Record& record)
         bezierTo(p.mid(1));
         break;
     }
+    case EmfRecord::PolyDraw:
+    case EmfRecord::PolyDraw16:
+        polyDraw(r, record.is(EmfRecord::PolyDraw16));
+        break;
     case EmfRecord::PolyBezierTo:
     case EmfRecord::PolyBezierTo16:
         bezierTo(points(r, 28, r.u32(24), small));
@@ -394,8 +466,8 @@ void EmfPlayer::record(const core::pictures::Record& record)
         string.reserve(static_cast<qsizetype>(text16.size() / 2));
         for (std::size_t i = 0; i + 1 < text16.size(); i += 2)
             string += QChar(char16_t(std::uint8_t(text16[i]) | std::uint8_t(text16[i + 1]) << 8));
-        // ETO_GLYPH_INDEX: glyph numbers of the font, not characters.
-        if (options & 0x10)
+        // ETO_GLYPH_INDEX: glyph numbers of the writer's font, not characters.
+        if ((options & 0x10) && !charactersFromGlyphs(string))
             break;
         text(at, string, (options & 0x02) ? rect(r, 56) : QRectF());
         break;
