@@ -153,22 +153,27 @@ std::optional<FaceKind> panoseKind(std::string_view panose)
     return std::nullopt;
 }
 
-std::optional<FaceKind> familyKind(FontFamily family)
+std::optional<FaceKind> familyKind(rtf::FontFamily family)
 {
+    using F = rtf::FontFamily;
     switch (family) {
-    case FontFamily::Roman:
+    case F::Roman:
         return FaceKind::Serif;
-    case FontFamily::Swiss:
+    case F::Swiss:
         return FaceKind::Sans;
-    case FontFamily::Modern:
+    case F::Modern:
         return FaceKind::Monospace;
-    case FontFamily::Script:
+    case F::Script:
         return FaceKind::Script;
-    case FontFamily::Decorative:
+    case F::Decor:
         return FaceKind::Decorative;
-    case FontFamily::Nil:
-    case FontFamily::Technical:
-    case FontFamily::Bidi:
+    // Arabic and Hebrew faces are mostly without serifs; DejaVu Sans and
+    // Liberation Sans draw both scripts.
+    case F::Bidi:
+        return FaceKind::Sans;
+    // Symbols have no stand-in but their own.
+    case F::Nil:
+    case F::Tech:
         break;
     }
     return std::nullopt;
@@ -215,7 +220,7 @@ std::span<const std::string_view> metricTwins(std::string_view baseName)
     return std::span(t->twins).first(count);
 }
 
-FaceKind faceKind(std::string_view baseName, FontFamily family, std::string_view panose)
+FaceKind faceKind(std::string_view baseName, rtf::FontFamily family, std::string_view panose)
 {
     if (const Twin* t = twinOf(baseName))
         return t->kind;

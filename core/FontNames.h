@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rtf/Document.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -8,19 +10,6 @@
 // suffix old Windows versions add, the free faces with the same widths as the
 // common Windows ones, and the kind of face that stands in for the rest.
 namespace core {
-
-// The family a font table gives a font (\fnil, \froman, \fswiss...).
-enum class FontFamily : std::uint8_t
-{
-    Nil,        // not given
-    Roman,      // proportional, with serifs
-    Swiss,      // proportional, without serifs
-    Modern,     // fixed pitch
-    Script,     // handwriting
-    Decorative, // display faces
-    Technical,  // symbols
-    Bidi        // Arabic and Hebrew faces
-};
 
 // The kind of face that stands in for a font that is not installed.
 enum class FaceKind : std::uint8_t
@@ -48,7 +37,7 @@ std::span<const std::string_view> metricTwins(std::string_view baseName);
 // PANOSE digits (`panose`, as the font table writes them: 20 hex digits, or
 // empty), else from its font-table family, else guessed from words in the
 // name ("Mono", "Sans"...).
-FaceKind faceKind(std::string_view baseName, FontFamily family, std::string_view panose);
+FaceKind faceKind(std::string_view baseName, rtf::FontFamily family, std::string_view panose);
 
 // The free faces, best first, that stand in for a font of `kind` (Debian's
 // fonts-liberation2, fonts-dejavu-core and fonts-urw-base35); empty for

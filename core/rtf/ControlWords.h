@@ -39,9 +39,9 @@ enum class Word : std::uint16_t
     OldListProperties,
     UnicodePair,
     UnicodeText,
-    Panose,  // \panose: a font's PANOSE digits
-    Skipped, // read past whole: info, headers, footers, pictures, modern blobs...
-             // Document
+    FontPanose, // \panose: a font's classification, in the font table
+    Skipped,    // read past whole: info, headers, footers, pictures, modern blobs...
+                // Document
     Ansi,
     Mac,
     Pc,
@@ -50,15 +50,8 @@ enum class Word : std::uint16_t
     DefaultFont,
     DefaultTab,
     FontCharset,
+    FontFamilyName, // \froman, \fswiss...: the family in the entry's `character`
     FontCodePage,
-    FontNil, // the font-table families, \fnil to \fbidi
-    FontRoman,
-    FontSwiss,
-    FontModern,
-    FontScript,
-    FontDecorative,
-    FontTechnical,
-    FontBidi,
     Red,
     Green,
     Blue,
@@ -119,6 +112,7 @@ enum class Word : std::uint16_t
     LineSpacing,
     LineMultiple,
     PageBreakBefore,
+    ContextualSpace,
     OutlineLevel,
     ListOverride,
     ListLevel,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/FontNames.h"
 #include "core/Units.h"
 #include "core/rtf/Picture.h"
 
@@ -144,6 +143,10 @@ struct ParaFormat
     Twips lineSpacing = 0;
     bool lineMultiple = false;
     bool pageBreakBefore = false; // \pagebb: shown as a break before the paragraph
+    // \contextualspace: no space before or after it next to a paragraph of
+    // the same style, as in Word's lists.
+    bool contextualSpace = false;
+    int style = NoIndex; // \sN: the paragraph style, NoIndex for the normal one
     int outlineLevel = NoIndex;   // 0 for a top heading
     int list = NoIndex;           // \lsN, or 0 for an old-style \pn list item
     int listLevel = 0;
@@ -261,6 +264,20 @@ enum class SymbolFont : std::uint8_t
     Webdings
 };
 
+// The kind of face a font table names (\fnil, \froman, \fswiss...), for a
+// reader without the face itself.
+enum class FontFamily : std::uint8_t
+{
+    Nil,
+    Roman,  // proportional, with serifs
+    Swiss,  // proportional, without serifs
+    Modern, // fixed pitch
+    Script,
+    Decor,
+    Tech, // symbols
+    Bidi  // Arabic, Hebrew and other right-to-left scripts
+};
+
 struct Font
 {
     int number = 0; // \fN
@@ -268,8 +285,10 @@ struct Font
     int charset = 1;
     int codePage = 0; // 0: the document's code page
     SymbolFont symbol = SymbolFont::None;
-    core::FontFamily family = core::FontFamily::Nil; // \fnil, \froman...
-    std::string panose; // \panose: the face's ten PANOSE bytes as hex digits
+    FontFamily family = FontFamily::Nil;
+    // \panose: the face's ten PANOSE classification bytes as hex digits,
+    // empty where the font table gives none.
+    std::string panose;
 };
 
 struct Color

@@ -21,7 +21,7 @@ enum class Destination : std::uint8_t
     ShapeInstructions, // a shape's properties: nothing in them is text
     ShapeName,         // a shape property's name
     Alternative,       // \nonshppict, \shprslt: pictures only, as stand-ins
-    Panose             // a font's PANOSE digits, in the font table
+    FontPanose         // a font's \panose: its hex digits
 };
 
 // What becomes of the picture a \pict group makes.

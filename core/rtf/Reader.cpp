@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -334,6 +335,11 @@ void Reader::controlWord(const Token& t)
         m_text.addCodePoint(info->character);
         break;
     case WordKind::Property:
+        if (info->word == Word::FontFamilyName) {
+            if (state().destination == Destination::FontTable && m_fontOpen)
+                m_font.family = static_cast<FontFamily>(info->character);
+            break;
+        }
         propertyWord(info->word, t.hasParameter, t.parameter);
         break;
     case WordKind::Action:
@@ -354,9 +360,9 @@ void Reader::destinationWord(Word word)
     case Word::FontTable:
         s.destination = Destination::FontTable;
         break;
-    case Word::Panose:
-        s.destination = s.destination == Destination::FontTable && m_fontOpen ? Destination::Panose
-                                                                              : Destination::Skip;
+    case Word::FontPanose:
+        s.destination =
+            s.destination == Destination::FontTable ? Destination::FontPanose : Destination::Skip;
         break;
     case Word::ColorTable:
         s.destination = Destination::ColorTable;
@@ -451,21 +457,6 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         if (s.destination == Destination::FontTable && m_fontOpen && p > 0)
             m_font.codePage = p;
         break;
-    case Word::FontNil:
-    case Word::FontRoman:
-    case Word::FontSwiss:
-    case Word::FontModern:
-    case Word::FontScript:
-    case Word::FontDecorative:
-    case Word::FontTechnical:
-    case Word::FontBidi:
-        // The words stand in the order of the families.
-        static_assert(static_cast<int>(Word::FontBidi) - static_cast<int>(Word::FontNil) ==
-                      static_cast<int>(core::FontFamily::Bidi));
-        if (s.destination == Destination::FontTable && m_fontOpen)
-            m_font.family = static_cast<core::FontFamily>(static_cast<int>(word) -
-                                                          static_cast<int>(Word::FontNil));
-        break;
     case Word::Red:
     case Word::Green:
     case Word::Blue:
@@ -485,6 +476,7 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         break;
     case Word::ParagraphStyle:
         applyStyle(p, false);
+        s.para.style = p;
         break;
     case Word::CharacterStyle:
         applyStyle(p, true);
@@ -688,10 +680,11 @@ void Reader::addText(std::string_view bytes)
             }
         }
         break;
-    case Destination::Panose:
-        // Ten bytes, twenty digits; more is no PANOSE.
+    case Destination::FontPanose:
+        // Ten bytes: anything longer is not a classification.
         for (const char c : bytes)
-            if (c != ' ' && m_font.panose.size() < 20)
+            if (m_fontOpen && std::isxdigit(static_cast<unsigned char>(c)) &&
+                m_font.panose.size() < 20)
                 m_font.panose.push_back(c);
         break;
     case Destination::ColorTable:

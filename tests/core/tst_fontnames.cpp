@@ -9,12 +9,12 @@
 #include <QtTest>
 
 using core::FaceKind;
-using core::FontFamily;
+using core::rtf::FontFamily;
 using rtftest::q;
 using rtftest::view;
 
 Q_DECLARE_METATYPE(core::FaceKind)
-Q_DECLARE_METATYPE(core::FontFamily)
+Q_DECLARE_METATYPE(core::rtf::FontFamily)
 
 namespace {
 
@@ -174,18 +174,20 @@ void TestFontNames::kind_data()
                             << "mono";
     QTest::newRow("script") << "Quill" << FontFamily::Script << ""
                             << "script";
-    QTest::newRow("decor") << "Poster" << FontFamily::Decorative << ""
+    QTest::newRow("decor") << "Poster" << FontFamily::Decor << ""
                            << "decorative";
     // With no family, words of the name; "Sans" before "Serif", "Mono" first.
     QTest::newRow("name: sans serif") << "Pragmatica Sans Serif" << FontFamily::Nil << ""
                                       << "sans";
     QTest::newRow("name: mono sans") << "Lucida Sans Typewriter" << FontFamily::Nil << ""
                                      << "mono";
-    QTest::newRow("name: roman") << "Academy Roman" << FontFamily::Bidi << ""
+    QTest::newRow("name: roman") << "Academy Roman" << FontFamily::Nil << ""
                                  << "serif";
+    QTest::newRow("bidi") << "Nazanin" << FontFamily::Bidi << ""
+                          << "sans";
     QTest::newRow("nothing to go by") << "Peterburg" << FontFamily::Nil << ""
                                       << "unknown";
-    QTest::newRow("tech tells nothing") << "Marks" << FontFamily::Technical << ""
+    QTest::newRow("tech tells nothing") << "Marks" << FontFamily::Tech << ""
                                         << "unknown";
 }
 
@@ -216,16 +218,9 @@ void TestFontNames::fromTheFontTable_data()
                       "Arial Cyr;}"
                       "{\\f2\\fmodern\\fcharset204\\fprq1 Prestige Elite;}}}")
         << QStringList{"Times New Roman serif", "Arial sans", "Prestige Elite mono"} << "";
-    QTest::newRow("panose over the family")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\froman{\\*\\panose 020b0604020202020204}Grot;}"
-                      "{\\f1\\fnil{\\*\\panose 02070309020205020404}Elite;}}}")
-        << QStringList{"Grot sans", "Elite mono"} << "";
     QTest::newRow("each entry its own, without groups")
         << QByteArray("{\\rtf1{\\fonttbl\\f0\\fmodern A;\\f1 B;\\f2\\fscript C;}}")
         << QStringList{"A mono", "B unknown", "C script"} << "";
-    QTest::newRow("digits past twenty dropped")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fnil{\\*\\panose 020b06040202020202040303}Grot;}}}")
-        << QStringList{"Grot sans"} << "";
     QTest::newRow("panose outside the font table ignored")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0\\froman A;}}"
                       "{\\*\\panose 020b0604020202020204}\\f0 x\\par}")

@@ -52,6 +52,9 @@ private slots:
     void fieldInstruction();
     void formatWords_data();
     void formatWords();
+    void fontClassification_data();
+    void fontClassification();
+    void paragraphStyles();
 };
 
 void TestRtfReader::model_data()
@@ -637,6 +640,67 @@ void TestRtfReader::formatWords_data()
 void TestRtfReader::formatWords()
 {
     model();
+}
+
+void TestRtfReader::fontClassification_data()
+{
+    QTest::addColumn<QByteArray>("entry"); // one font table entry
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("panose");
+    using F = core::rtf::FontFamily;
+    QTest::newRow("Word's Times New Roman")
+        << QByteArray("\\f0\\froman\\fcharset204\\fprq2{\\*\\panose 02020603050405020304}"
+                      "Times New Roman Cyr;")
+        << int(F::Roman) << "02020603050405020304";
+    QTest::newRow("family alone") << QByteArray("\\f0\\fswiss Arial CE;") << int(F::Swiss) << "";
+    QTest::newRow("modern") << QByteArray("\\f0\\fmodern Courier;") << int(F::Modern) << "";
+    QTest::newRow("script") << QByteArray("\\f0\\fscript Corsiva;") << int(F::Script) << "";
+    QTest::newRow("decor") << QByteArray("\\f0\\fdecor Old English;") << int(F::Decor) << "";
+    QTest::newRow("tech") << QByteArray("\\f0\\ftech Symbol;") << int(F::Tech) << "";
+    QTest::newRow("bidi") << QByteArray("\\f0\\fbidi Arial;") << int(F::Bidi) << "";
+    QTest::newRow("none said") << QByteArray("\\f0 Arial;") << int(F::Nil) << "";
+    // Ten bytes at most; what is not a hex digit is no part of it.
+    QTest::newRow("panose too long")
+        << QByteArray("\\f0\\fnil{\\*\\panose 020b 0604020202020204ffff}X;") << int(F::Nil)
+        << "020b0604020202020204";
+}
+
+// The font table's classification of each face, for fonts that are not
+// installed; the name still reads whole.
+void TestRtfReader::fontClassification()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(int, family);
+    QFETCH(QString, panose);
+    Document doc;
+    QVERIFY(readRtf(view("{\\rtf1{\\fonttbl{" + entry + "}}\\f0 x\\par}"), doc).ok());
+    QCOMPARE(doc.fonts.size(), std::size_t{1});
+    QCOMPARE(int(doc.fonts[0].family), family);
+    QCOMPARE(QString::fromStdString(doc.fonts[0].panose), panose);
+    QVERIFY(!doc.fonts[0].name.empty());
+    QVERIFY(doc.fonts[0].name.find("panose") == std::string::npos);
+}
+
+// Each paragraph knows its style, and Word's "no space between paragraphs of
+// the same style", given in the style or on the paragraph.
+void TestRtfReader::paragraphStyles()
+{
+    Document doc;
+    QVERIFY(readRtf(view("{\\rtf1{\\stylesheet{\\s15\\li720\\sa200\\contextualspace List "
+                         "Paragraph;}}\\pard\\s15 a\\par\\pard\\s15\\contextualspace0 b\\par"
+                         "\\pard\\contextualspace c\\par\\pard d\\par}"),
+                    doc)
+                .ok());
+    QCOMPARE(doc.paragraphs.size(), std::size_t{4});
+    const auto format = [&](std::size_t i) { return doc.paraFormats[doc.paragraphs[i].format]; };
+    QCOMPARE(format(0).style, 15);
+    QVERIFY(format(0).contextualSpace);
+    QCOMPARE(format(0).leftIndent, 720);
+    QCOMPARE(format(1).style, 15);
+    QVERIFY(!format(1).contextualSpace);
+    QCOMPARE(format(2).style, core::rtf::NoIndex);
+    QVERIFY(format(2).contextualSpace);
+    QVERIFY(!format(3).contextualSpace);
 }
 
 QTEST_APPLESS_MAIN(TestRtfReader)

@@ -57,6 +57,8 @@ private slots:
     void tablesFitTheirRoom_data();
     void tablesFitTheirRoom();
     void emptyLinesBesideTablesKeepTheirHeight();
+    void fontsDrawnInTheFacesNamed_data();
+    void fontsDrawnInTheFacesNamed();
 };
 
 void TestDocumentBuilder::formats_data()
@@ -94,13 +96,14 @@ void TestDocumentBuilder::formats_data()
         << 0
         << QStringList{
                "block",
-               "  \"plain\" FontFamilies=Arial FontPointSize=12",
-               "  \"bold\" FontFamilies=Arial FontPointSize=12 FontWeight=700",
-               "  \"ital\" FontFamilies=Arial FontPointSize=12 FontItalic=yes",
-               "  \"under\" FontFamilies=Arial FontPointSize=12 TextUnderlineStyle=single",
-               "  \"gone\" FontFamilies=Arial FontPointSize=12 FontStrikeOut=yes",
-               "  \"big\" FontFamilies=Arial FontPointSize=18",
-               "  \"mono\" FontFamilies=Courier New FontPointSize=12",
+               "  \"plain\" FontFamilies=Arial,Liberation Sans FontPointSize=12",
+               "  \"bold\" FontFamilies=Arial,Liberation Sans FontPointSize=12 FontWeight=700",
+               "  \"ital\" FontFamilies=Arial,Liberation Sans FontPointSize=12 FontItalic=yes",
+               "  \"under\" FontFamilies=Arial,Liberation Sans FontPointSize=12 "
+               "TextUnderlineStyle=single",
+               "  \"gone\" FontFamilies=Arial,Liberation Sans FontPointSize=12 FontStrikeOut=yes",
+               "  \"big\" FontFamilies=Arial,Liberation Sans FontPointSize=18",
+               "  \"mono\" FontFamilies=Courier New,Liberation Mono FontPointSize=12",
                "  \"red\" ForegroundBrush=#c00000 FontPointSize=12",
                "  \"marked\" BackgroundBrush=#ffff00 FontPointSize=12",
                "  \"shaded\" BackgroundBrush=#0000ff FontPointSize=12",
@@ -273,6 +276,32 @@ void TestDocumentBuilder::formats_data()
                "block PageBreakPolicy=before",
                "  \"next\" FontPointSize=12",
            };
+
+    // Word's "no space between paragraphs of the same style": only the
+    // space before the first item and after the last is left.
+    QTest::newRow("list items of one style") << MakeModel([] {
+        Model m;
+        ParaFormat item;
+        item.style = 15;
+        item.contextualSpace = true;
+        item.spaceBefore = 120;
+        item.spaceAfter = 200;
+        ParaFormat other = item;
+        other.style = 16;
+        m.add({m.paragraph({{"one"}}, item), m.paragraph({{"two"}}, item),
+               m.paragraph({{"three"}}, item), m.paragraph({{"other"}}, other)});
+        return m.doc;
+    }) << 0
+                                             << QStringList{
+                                                    "block BlockTopMargin=8",
+                                                    "  \"one\" FontPointSize=12",
+                                                    "block",
+                                                    "  \"two\" FontPointSize=12",
+                                                    "block BlockBottomMargin=13",
+                                                    "  \"three\" FontPointSize=12",
+                                                    "block BlockTopMargin=8 BlockBottomMargin=13",
+                                                    "  \"other\" FontPointSize=12",
+                                                };
 
     QTest::newRow("table")
         << MakeModel([] {
@@ -1018,6 +1047,89 @@ void TestDocumentBuilder::emptyLinesBesideTablesKeepTheirHeight()
     for (const qreal gap : gaps)
         QVERIFY2(gap >= line,
                  qPrintable(QStringLiteral("a gap of %1 for a line of %2").arg(gap).arg(line)));
+}
+
+void TestDocumentBuilder::fontsDrawnInTheFacesNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("panose");
+    QTest::addColumn<QString>("named"); // the family the built document names first
+    QTest::addColumn<QString>("drawn"); // the face Qt draws it in here
+    using F = FontFamily;
+    // Word's names for a face used with another script's code page.
+    QTest::newRow("Times New Roman Cyr") << "Times New Roman Cyr" << int(F::Roman) << ""
+                                         << "Times New Roman"
+                                         << "Liberation Serif";
+    QTest::newRow("Arial Cyr") << "Arial Cyr" << int(F::Swiss) << ""
+                               << "Arial"
+                               << "Liberation Sans";
+    QTest::newRow("Courier New Cyr") << "Courier New Cyr" << int(F::Modern) << ""
+                                     << "Courier New"
+                                     << "Liberation Mono";
+    QTest::newRow("Verdana CYR, as others spell it") << "Verdana CYR" << int(F::Swiss) << ""
+                                                     << "Verdana"
+                                                     << "DejaVu Sans";
+    QTest::newRow("Arial CE") << "Arial CE" << int(F::Swiss) << ""
+                              << "Arial"
+                              << "Liberation Sans";
+    QTest::newRow("Times New Roman Greek") << "Times New Roman Greek" << int(F::Roman) << ""
+                                           << "Times New Roman"
+                                           << "Liberation Serif";
+    QTest::newRow("Courier New Tur") << "Courier New Tur" << int(F::Modern) << ""
+                                     << "Courier New"
+                                     << "Liberation Mono";
+    QTest::newRow("Arial Baltic") << "Arial Baltic" << int(F::Swiss) << ""
+                                  << "Arial"
+                                  << "Liberation Sans";
+    // Common faces without a Liberation twin.
+    QTest::newRow("Verdana") << "Verdana" << int(F::Swiss) << ""
+                             << "Verdana"
+                             << "DejaVu Sans";
+    QTest::newRow("Georgia") << "Georgia" << int(F::Roman) << ""
+                             << "Georgia"
+                             << "DejaVu Serif";
+    // Faces nobody has here: the font table says what kind they are.
+    QTest::newRow("a serif face") << "Baltica" << int(F::Roman) << ""
+                                  << "Baltica"
+                                  << "Liberation Serif";
+    QTest::newRow("a sans face") << "Pragmatica" << int(F::Swiss) << ""
+                                 << "Pragmatica"
+                                 << "Liberation Sans";
+    QTest::newRow("a monospace face") << "Kurier" << int(F::Modern) << ""
+                                      << "Kurier"
+                                      << "Liberation Mono";
+    // PANOSE, where given, says it more exactly than the family.
+    QTest::newRow("panose: serifs") << "Baltica" << int(F::Nil) << "02020603050405020304"
+                                    << "Baltica"
+                                    << "Liberation Serif";
+    QTest::newRow("panose: sans") << "Pragmatica" << int(F::Roman) << "020b0604020202020204"
+                                  << "Pragmatica"
+                                  << "Liberation Sans";
+    QTest::newRow("panose: monospaced") << "Kurier" << int(F::Nil) << "02070309020205020404"
+                                        << "Kurier"
+                                        << "Liberation Mono";
+}
+
+void TestDocumentBuilder::fontsDrawnInTheFacesNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(int, family);
+    QFETCH(QString, panose);
+    QFETCH(QString, named);
+    QFETCH(QString, drawn);
+    Model m;
+    const int f = m.font(name.toStdString());
+    m.doc.fonts.back().family = static_cast<FontFamily>(family);
+    m.doc.fonts.back().panose = panose.toStdString();
+    m.add({m.text("text", {.font = f})});
+    QTextDocument text;
+    buildDocument(m.doc, text);
+    QTextCursor c(&text);
+    c.setPosition(1);
+    const QTextCharFormat format = c.charFormat();
+    QCOMPARE(format.fontFamilies().toStringList().value(0), named);
+    QCOMPARE(QFontInfo(format.font()).family(), drawn);
 }
 
 QTEST_MAIN(TestDocumentBuilder)

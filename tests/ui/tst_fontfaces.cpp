@@ -4,9 +4,9 @@
 #include "../core/RtfTestData.h"
 #include "core/rtf/Reader.h"
 #include "ui/render/DocumentBuilder.h"
-#include "ui/render/FontResolution.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -53,13 +53,16 @@ void TestFontFaces::drawnFaces_data()
     const QString sans = QStringLiteral("Liberation Sans");
     const QString mono = QStringLiteral("Liberation Mono");
     QTest::newRow("Times New Roman Cyr")
-        << 0 << QStringList{"Times New Roman"} << installedOr("Times New Roman", serif);
-    QTest::newRow("Arial Cyr") << 2 << QStringList{"Arial"} << installedOr("Arial", sans);
+        << 0 << QStringList{"Times New Roman", serif} << installedOr("Times New Roman", serif);
+    QTest::newRow("Arial Cyr") << 2 << QStringList{"Arial", sans} << installedOr("Arial", sans);
     QTest::newRow("Courier New Cyr")
-        << 3 << QStringList{"Courier New"} << installedOr("Courier New", mono);
-    QTest::newRow("missing roman face") << 4 << QStringList{"Peterburg", serif} << serif;
-    QTest::newRow("missing swiss face with panose") << 5 << QStringList{"Pragmatica", sans} << sans;
-    QTest::newRow("missing modern face") << 6 << QStringList{"Prestige Elite", mono} << mono;
+        << 3 << QStringList{"Courier New", mono} << installedOr("Courier New", mono);
+    QTest::newRow("missing roman face")
+        << 4 << QStringList{"Peterburg", serif, "DejaVu Serif"} << serif;
+    QTest::newRow("missing swiss face with panose")
+        << 5 << QStringList{"Pragmatica", sans, "DejaVu Sans"} << sans;
+    QTest::newRow("missing modern face")
+        << 6 << QStringList{"Prestige Elite", mono, "DejaVu Sans Mono"} << mono;
 }
 
 void TestFontFaces::drawnFaces()
@@ -71,7 +74,7 @@ void TestFontFaces::drawnFaces()
     QVERIFY(block.isValid());
     const QTextCharFormat format = block.begin().fragment().charFormat();
     QCOMPARE(format.fontFamilies().toStringList(), families);
-    QCOMPARE(drawnFamily(format.font()), drawn);
+    QCOMPARE(QFontInfo(format.font()).family(), drawn);
 }
 
 QTEST_MAIN(TestFontFaces)

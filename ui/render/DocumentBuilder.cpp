@@ -112,7 +112,7 @@ private:
         case BlockKind::Paragraph:
             if (!m_inBox && hasBorders(paraFormatOf(b)))
                 return borderedRun(list, i, cursor, first);
-            paragraph(m_doc.paragraphs[b.index], cursor, first);
+            paragraph(m_doc.paragraphs[b.index], cursor, first, spacingBeside(list, i));
             break;
         case BlockKind::Table:
             table(m_doc.tables[b.index], cursor, first);
@@ -230,9 +230,30 @@ private:
         }
     }
 
-    void paragraph(const Paragraph& p, QTextCursor& cursor, bool& first)
+    // Whether the space before and after the paragraph at `i` is dropped:
+    // Word's "no space between paragraphs of the same style" keeps it only
+    // next to a paragraph of another style, or no paragraph.
+    std::pair<bool, bool> spacingBeside(const std::vector<Block>& list, std::size_t i) const
+    {
+        const ParaFormat& f = paraFormatOf(list[i]);
+        if (!f.contextualSpace)
+            return {false, false};
+        const auto sameStyle = [&](std::size_t j) {
+            return j < list.size() && list[j].kind == BlockKind::Paragraph &&
+                   paraFormatOf(list[j]).style == f.style;
+        };
+        return {i > 0 && sameStyle(i - 1), sameStyle(i + 1)};
+    }
+
+    // `dropped`: the space before and after that the paragraph goes without.
+    void paragraph(const Paragraph& p, QTextCursor& cursor, bool& first,
+                   std::pair<bool, bool> dropped = {false, false})
     {
         QTextBlockFormat format = m_formats.blockFormat(m_doc.paraFormats[p.format], m_boxIndent);
+        if (dropped.first)
+            format.setTopMargin(0);
+        if (dropped.second)
+            format.setBottomMargin(0);
         // A break before the very first paragraph separates nothing.
         if (p.breakBefore && !(first && cursor.position() == 0)) {
             // A continuous view has no pages: the break shows as a rule across

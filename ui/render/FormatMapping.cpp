@@ -1,7 +1,6 @@
 #include "ui/render/FormatMapping.h"
 
 #include "core/Units.h"
-#include "ui/render/FontResolution.h"
 
 #include <QBrush>
 #include <QList>
@@ -139,6 +138,16 @@ QList<QTextOption::Tab> tabStops(const ParaFormat& f)
 
 FormatMapping::FormatMapping(const Document& doc) : m_doc(doc)
 {
+}
+
+const FontChoice& FormatMapping::fontChoice(const Font& font)
+{
+    if (m_fontChoices.empty())
+        m_fontChoices.resize(m_doc.fonts.size());
+    auto& cached = m_fontChoices[static_cast<std::size_t>(&font - m_doc.fonts.data())];
+    if (!cached)
+        cached = fontChoiceFor(font);
+    return *cached;
 }
 
 QTextTableCellFormat FormatMapping::cellFormat(const CellFormat* cell, const RowFormat& row,
@@ -295,14 +304,18 @@ QTextCharFormat FormatMapping::charFormat(std::uint32_t index, bool shaped)
     return *cached;
 }
 
-QTextCharFormat FormatMapping::makeCharFormat(const CharFormat& f) const
+QTextCharFormat FormatMapping::makeCharFormat(const CharFormat& f)
 {
     QTextCharFormat c;
     const Font* font = m_doc.fontByNumber(f.font);
     // Symbol fonts were mapped to Unicode already; their own family would
     // only draw the wrong glyphs.
-    if (font && !font->name.empty() && font->symbol == SymbolFont::None)
-        c.setFontFamilies(fontFamilies(*font));
+    if (font && !font->name.empty() && font->symbol == SymbolFont::None) {
+        const FontChoice& choice = fontChoice(*font);
+        c.setFontFamilies(choice.families);
+        if (choice.hint != QFont::AnyStyle)
+            c.setFontStyleHint(choice.hint);
+    }
     // Half-points to points.
     c.setFontPointSize(f.fontSize / 2.0);
     c.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
