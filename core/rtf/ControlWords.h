@@ -80,7 +80,7 @@ enum class Word : std::uint16_t
     SectionBreakShown, // \sbkpage, \sbkcol, \sbkeven, \sbkodd: it starts a new page or column
     ShapeInHeader,     // \shpfhdrN: the shape belongs to a header or footer
     HtmlRtf,           // \htmlrtf: mail bodies mark the text that only the RTF shows
-             // Lists: words of the list tables and of Word 95's \pn
+                       // Lists: words of the list tables and of Word 95's \pn
     ListId,
     ListRestartSection,
     LevelFormat,
