@@ -8,6 +8,8 @@
 #include "ui/render/PictureDecoder.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -158,6 +160,7 @@ private slots:
     void negativeCropsPadTheirPicture_data();
     void negativeCropsPadTheirPicture();
     void sameDataDecodedOnce();
+    void metafilesDrawnOncePerSize();
     void widePicturesFitTheView();
     void viewResizeFitsPicturesAgain();
     void scaledScreensGetDevicePixels();
@@ -238,22 +241,26 @@ void TestPictures::drawingsMatchTheirReference_data()
     QTest::addColumn<PictureKind>("kind");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
+    // The face the picture's text is drawn in by name, where the reference
+    // shows it in that face or its metric twin.
+    QTest::addColumn<QString>("face");
 
     // A banner, a circle and a triangle with their labels, as Word's drawing
     // tools write them: EMF+ records, each group followed by GDI records
     // that draw the same with paths of POLYDRAW16 and text as glyph numbers.
     QTest::newRow("word drawing, emf+ dual")
-        << PictureKind::Emf << "word-drawing-emfplus.emf" << QSize(330, 250);
+        << PictureKind::Emf << "word-drawing-emfplus.emf" << QSize(330, 250) << "Arial";
     QTest::newRow("word drawing, its gdi records alone")
-        << PictureKind::Emf << "word-drawing-gdi.emf" << QSize(330, 250);
+        << PictureKind::Emf << "word-drawing-gdi.emf" << QSize(330, 250) << QString();
     // drawing-shapes.svg exported by LibreOffice Draw and by Inkscape.
     QTest::newRow("libreoffice draw emf")
-        << PictureKind::Emf << "lodraw-shapes.emf" << QSize(320, 240);
+        << PictureKind::Emf << "lodraw-shapes.emf" << QSize(320, 240) << QString();
     QTest::newRow("libreoffice draw wmf")
-        << PictureKind::Metafile << "lodraw-shapes.wmf" << QSize(320, 240);
-    QTest::newRow("inkscape emf") << PictureKind::Emf << "inkscape-shapes.emf" << QSize(320, 240);
+        << PictureKind::Metafile << "lodraw-shapes.wmf" << QSize(320, 240) << QString();
+    QTest::newRow("inkscape emf") << PictureKind::Emf << "inkscape-shapes.emf" << QSize(320, 240)
+                                  << QString();
     QTest::newRow("inkscape wmf") << PictureKind::Metafile << "inkscape-shapes.wmf"
-                                  << QSize(320, 240);
+                                  << QSize(320, 240) << QString();
 }
 
 void TestPictures::drawingsMatchTheirReference()
@@ -261,6 +268,12 @@ void TestPictures::drawingsMatchTheirReference()
     QFETCH(PictureKind, kind);
     QFETCH(QString, file);
     QFETCH(QSize, size);
+    QFETCH(QString, face);
+    // Fontconfig draws Arial in Liberation Sans, Windows in Arial; Qt's
+    // offscreen platform on Windows, under Wine, knows neither name.
+    const QString drawnFace = QFontInfo(QFont(face)).family();
+    if (!face.isEmpty() && drawnFace != face && drawnFace != u"Liberation Sans")
+        QSKIP(qPrintable(face + " is drawn in " + drawnFace + " here"));
     std::string data = fixture(file);
     if (kind == PictureKind::Metafile)
         data = withoutPlaceableHeader(data);
@@ -647,6 +660,23 @@ void TestPictures::sameDataDecodedOnce()
     QCOMPARE(a.name(), b.name());
     QVERIFY(small.name() != a.name());
     QCOMPARE(resourceOf(doc, small).size(), QSize(24, 24));
+}
+
+// A metafile shown twice at one size is drawn once; at another size once more.
+void TestPictures::metafilesDrawnOncePerSize()
+{
+    const std::string emf = fixture("drawing.emf");
+    Document model = documentWith({pictureOf(PictureKind::Emf, emf, 1200, 900),
+                                   pictureOf(PictureKind::Emf, emf, 1200, 900),
+                                   pictureOf(PictureKind::Emf, emf, 600, 450)});
+    QTextDocument doc;
+    DocumentPictures pictures(model, doc, 0);
+    const QTextImageFormat a = pictures.formatFor(0);
+    const QTextImageFormat b = pictures.formatFor(1);
+    const QTextImageFormat small = pictures.formatFor(2);
+    QCOMPARE(a.name(), b.name());
+    QVERIFY(small.name() != a.name());
+    QCOMPARE(pictures.decoder().pixelsDecoded(), qint64{80 * 60 + 40 * 30});
 }
 
 void TestPictures::widePicturesFitTheView()
