@@ -2,6 +2,7 @@
 
 #include "ErrorDisplay.h"
 #include "core/GuideLoader.h"
+#include "core/ZoomSteps.h"
 #include "core/rtf/Reader.h"
 #include "ui/render/DocumentBuilder.h"
 #include "ui/render/PictureCache.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr std::chrono::milliseconds StepTarget(60);
 // The first step runs in the click's handler and fills the first screen.
 constexpr std::chrono::milliseconds FirstStepBudget(40);
+constexpr std::chrono::milliseconds FirstTimerStepBudget(10);
 // Plain text goes in pieces of about this many bytes, each one insertion.
 constexpr std::size_t PlainPieceBytes = 64 * 1024;
 // Qt lays a paragraph out whole, each time text joins it: a line longer than
@@ -36,6 +38,15 @@ constexpr std::size_t PlainPieceBytes = 64 * 1024;
 // bytes, each broken after a space where it has one, so that no step lays out
 // more than that of it.
 constexpr std::size_t MaxPlainLineBytes = 16 * 1024;
+// Qt keeps some 500 bytes of layout for each paragraph: a plain text of
+// millions of short lines would take gigabytes. Past this many lines, up to
+// LinesPerParagraph of them, and no more than ParagraphBytes, share a
+// paragraph, separated by line breaks, which look the same.
+constexpr std::size_t ManyPlainLines = 100'000;
+constexpr int LinesPerParagraph = 32;
+constexpr std::size_t ParagraphBytes = 4096;
+// U+2028 in UTF-8: a line break within a paragraph.
+constexpr std::string_view LineBreak = "\xE2\x80\xA8";
 
 // Where a line longer than MaxPlainLineBytes, starting at `from`, is broken:
 // after its last space within the bound, else at the last character boundary.
@@ -49,6 +60,22 @@ std::size_t plainLineBreak(const std::string& text, std::size_t from)
     while (at > from && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
         --at;
     return at;
+}
+
+// Qt lays out a document it is given whole in steps of its own, a few
+// hundred thousand characters each: past some hundreds of thousands of
+// paragraphs one after another its steps grow until they never end, and it
+// lays a table out whole in one step. A document that goes in by steps of
+// ours is laid out as it goes in, but each step that adds a table costs Qt a
+// walk over all of the document so far (its frames found again): a long
+// guide of many tables and not too many paragraphs goes in whole, and Qt's
+// own steps lay it out.
+bool goesInSteps(const core::LoadedGuide& guide)
+{
+    constexpr std::size_t ManyTables = 1000;
+    constexpr std::size_t ManyBlocks = 300'000;
+    return !guide.isRtf || guide.rtf.tables.size() <= ManyTables ||
+           guide.rtf.body.size() > ManyBlocks;
 }
 
 // A busy cursor for the few loads that take noticeable time; it needs no event
@@ -198,7 +225,13 @@ void TRichEdit::loadFromFile(const std::string& path)
     if (m_loading->isRtf)
         m_build = std::make_unique<StagedBuild>(m_loading->rtf, *doc);
     m_plainNext = 0;
-    const bool done = loadStep(*doc, FirstStepBudget);
+    m_plainLines = 0;
+    m_plainParagraphBytes = 0;
+    m_joinPlainLines = !m_loading->isRtf &&
+                       std::count(m_loading->plainText.begin(), m_loading->plainText.end(), '\n') >
+                           static_cast<std::ptrdiff_t>(ManyPlainLines);
+    const bool done = loadStep(*doc, goesInSteps(*m_loading) ? Clock::duration(FirstStepBudget)
+                                                             : Clock::duration::max());
     // The view deletes the document it made itself when it is replaced; the
     // ones made here belong to this widget and go when the next replaces them.
     QTextDocument* old = document();
@@ -207,11 +240,16 @@ void TRichEdit::loadFromFile(const std::string& path)
     if (ownedHere)
         delete old;
     keepPictureSources({});
-    m_stepBudget = FirstStepBudget;
-    if (done)
+    if (done) {
         finishLoading();
-    else
-        m_loadTimer->start();
+        return;
+    }
+    // The first part is laid out here, with the first screen, so that the
+    // first step after it lays out only its own; that step's budget is
+    // small, and grows as the steps show what the layout costs.
+    (void)doc->documentLayout()->documentSize();
+    m_stepBudget = FirstTimerStepBudget;
+    m_loadTimer->start();
 }
 
 void TRichEdit::finishLoading()
@@ -219,7 +257,13 @@ void TRichEdit::finishLoading()
     // The zoom draws the pictures again from their data.
     if (m_loading->isRtf)
         keepPictureSources(std::move(m_loading->rtf.pictures));
+    const bool wentOn = m_loadTimer->isActive();
     stopLoading();
+    if (!wentOn)
+        return;
+    // The pictures that went in last were drawn for the guide's own size.
+    if (m_zoom != core::ActualSize)
+        renderPicturesForZoom();
     emit loadFinished();
 }
 
@@ -260,15 +304,28 @@ bool TRichEdit::appendPlainText(QTextDocument& doc, Clock::time_point deadline)
         piece.clear();
         while (m_plainNext < text.size() && piece.size() < PlainPieceBytes) {
             const std::size_t lineEnd = std::min(text.find('\n', m_plainNext), text.size());
-            if (lineEnd - m_plainNext <= MaxPlainLineBytes) {
-                const std::size_t end = std::min(lineEnd + 1, text.size());
-                piece.append(text, m_plainNext, end - m_plainNext);
-                m_plainNext = end;
-            } else {
+            if (lineEnd - m_plainNext > MaxPlainLineBytes) {
                 const std::size_t end = plainLineBreak(text, m_plainNext);
                 piece.append(text, m_plainNext, end - m_plainNext);
                 piece += '\n';
                 m_plainNext = end;
+                m_plainLines = 0;
+                m_plainParagraphBytes = 0;
+                continue;
+            }
+            piece.append(text, m_plainNext, lineEnd - m_plainNext);
+            m_plainParagraphBytes += lineEnd - m_plainNext;
+            m_plainNext = lineEnd;
+            if (lineEnd == text.size())
+                break;
+            ++m_plainNext;
+            if (m_joinPlainLines && ++m_plainLines < LinesPerParagraph &&
+                m_plainParagraphBytes < ParagraphBytes) {
+                piece += LineBreak;
+            } else {
+                piece += '\n';
+                m_plainLines = 0;
+                m_plainParagraphBytes = 0;
             }
         }
         cursor.insertText(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));

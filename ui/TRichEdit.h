@@ -78,7 +78,8 @@ public:
 
 signals:
     void zoomChanged(int percent);
-    // The whole of the document loaded last is in the view.
+    // A load that went on after loadFromFile returned has put the rest of
+    // its document into the view.
     void loadFinished();
     void findRequested();
 
@@ -121,11 +122,14 @@ private:
     qreal m_fittedWidth = -1;
 
     // A load still going in: the file's model, the build from it (RTF) or
-    // the next byte of its text (plain text), the steps' timer and the
-    // build's share of the next step.
+    // where its text goes on (plain text), the steps' timer and the build's
+    // share of the next step.
     std::unique_ptr<core::LoadedGuide> m_loading;
     std::unique_ptr<StagedBuild> m_build;
     std::size_t m_plainNext = 0;
+    bool m_joinPlainLines = false; // many lines: several to a paragraph
+    int m_plainLines = 0;          // lines in the paragraph being filled
+    std::size_t m_plainParagraphBytes = 0;
     QTimer* m_loadTimer = nullptr;
     Clock::duration m_stepBudget{};
 };

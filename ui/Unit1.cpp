@@ -203,6 +203,9 @@ void TForm1::setUpReadingAids()
         RichEdit1->applyZoom();
         m_findStrip->searchAgain();
     });
+    // A long guide goes on into the view after the click: searched again,
+    // the matches past its first part are found too.
+    connect(RichEdit1, &TRichEdit::loadFinished, m_findStrip, &FindStrip::searchAgain);
     connect(RichEdit1, &TRichEdit::findRequested, m_findStrip, &FindStrip::open);
     connect(RichEdit1, &TRichEdit::zoomChanged, m_findStrip, &FindStrip::showZoom);
 

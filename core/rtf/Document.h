@@ -183,6 +183,11 @@ struct Paragraph
     bool breakBefore = false; // a page or section break stands before it
     std::string text;
     std::vector<Run> runs;
+    // The list marker the text begins with, its follow (tab or space)
+    // included: its length in bytes, 0 where the reader knows of none, and
+    // how its level aligns it at the first line's indent (\leveljcN).
+    std::uint32_t markerEnd = 0;
+    Alignment markerAlignment = Alignment::Left;
 };
 
 enum class BlockKind : std::uint8_t

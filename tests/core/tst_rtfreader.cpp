@@ -164,7 +164,8 @@ void TestRtfReader::model_data()
            "\"e\"\n";
     QTest::newRow("a footnote keeps a section break waiting")
         << QByteArray("{\\rtf1 a\\sect{\\footnote n\\par}b\\par}")
-        << "P\n  \"a\"\nP break\n  \"b\"\nfootnotes\n  P\n    \"n\"\n";
+        << "P\n  \"a\"\nP break\n  \"1\" super\n  \"b\"\nfootnotes\n  P\n    \"1\" super\n"
+           "    \" n\"\n";
     QTest::newRow("text after the last paragraph mark")
         << QByteArray("{\\rtf1 a\\par b}") << "P\n  \"a\"\nP\n  \"b\"\n";
     QTest::newRow("ends early, groups left open")
@@ -376,6 +377,19 @@ void TestRtfReader::structure_data()
                "{\\fldrslt stored}}{\\field\\fldlock{\\*\\fldinst HYPERLINKED x}{\\fldrslt y}}"
                "{\\field{\\*\\fldinst INCLUDETEXT \"c:\\\\\\\\x.doc\"}{\\fldrslt z}}\\par}")
         << "P\n  \"storedyz\"\n";
+    QTest::newRow("EQ base read in its font's code page, not the document's")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}"
+                      "{\\field{\\*\\fldinst{\\f0 EQ \\\\o\\\\ad(\\\\s\\\\up "
+                      "9(\\'82\\'a9\\'82\\'f1),\\'8a\\'bf)}}{\\fldrslt }}\\par}")
+        << "F0 \"MS Mincho\" charset128 cpg932\nP\n  \"漢\"\n";
+    QTest::newRow("a hidden EQ field shows nothing")
+        << QByteArray("{\\rtf1{\\v{\\field{\\*\\fldinst EQ \\\\o(a)}}}b\\par}") << "P\n  \"b\"\n";
+    QTest::newRow("a footnote in a list item keeps the item's marker as written")
+        << QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'02\\'00.;}}"
+                      "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                      "{\\listtext 2.\\tab}\\pard\\ls1 item{\\footnote\\pard\\plain note}\\par}")
+        << "P ls1\n  \"2.\\titem\"\n  \"1\" super\nfootnotes\n  P\n    \"1\" super\n"
+           "    \" note\"\n";
     QTest::newRow("footnotes at the end")
         << QByteArray(
                "{\\rtf1 Text{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} One.}more\\par"
@@ -424,7 +438,8 @@ void TestRtfReader::visibleText_data()
         << QByteArray("{\\rtf1 x\\par\\trowd\\cellx1\\cellx2\\intbl a\\par b\\cell c\\cell\\row"
                       "\\intbl d\\cell e\\cell\\row\\pard y\\par}")
         << "x\na b\tc\nd\te\ny\n";
-    QTest::newRow("footnotes last") << QByteArray("{\\rtf1 a{\\footnote n}b\\par}") << "ab\nn\n";
+    QTest::newRow("footnotes last, numbered")
+        << QByteArray("{\\rtf1 a{\\footnote n}b\\par}") << "a1b\n1 n\n";
 }
 
 void TestRtfReader::visibleText()
@@ -498,13 +513,36 @@ void TestRtfReader::startsAsRtf()
 // Guides as a word processor writes them: 1251, fonts with charset 204, a
 // style sheet, an info group, generator blobs, headings in bold and colour,
 // tables with borders and merges, lists, a footnote. Then documents as other
-// writers write them, each showing one thing that readers get wrong: Mac code
-// pages for Japanese, Korean and Chinese, named by the document, a font's
-// charset or its \cpg. Each dump was checked by hand against the document.
+// writers write them, each showing what readers get wrong:
+// mac-east-asian: Mac code pages for Japanese, Korean and Chinese, named by the
+//    document, a font's charset or its \cpg;
+// star-mid-group: "\*" later in a group than its start, the group's text shown;
+// mail-fromhtml: a mail body with its HTML kept in \htmltag groups;
+// word95-drawing-textbox: Word 95 drawing objects whose text boxes hold text;
+// ruby-eq-fields: ruby kept as EQ fields with no stored result, the base shown;
+// symbol-font-markers: markers and text in Symbol, Wingdings 1 to 3 and
+//    Webdings, glyphs with no Unicode counterpart;
+// shape-properties: shape properties in shapes, pictures, groups and outside;
+// fields-in-lists: hyperlinks and nested fields in list items, their results in
+//    a character style that "\*" starts mid-group;
+// lists-from-table: lists numbered from the list table: formats, templates,
+//    follows, restarts, legal numbers, overrides that restart, a level that
+//    restarts in each section, a marker the writer drew;
+// word95-pn-lists: Word 95 lists in \pn: body, bullet, outline levels, a
+//    continued item, a run of numbers that a plain paragraph ends;
+// abiword-lists: AbiWord's lists, blank \listtext for numbered items;
+// footnote-without-mark: footnotes that write no \chftn, numbered in the text
+//    and at the end.
+// Each dump was checked by hand against the document and LibreOffice's
+// rendering of it.
 void TestRtfReader::wordProcessorFixture_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian"})
+    for (const char* name :
+         {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian", "star-mid-group",
+          "mail-fromhtml", "word95-drawing-textbox", "ruby-eq-fields", "symbol-font-markers",
+          "shape-properties", "fields-in-lists", "lists-from-table", "word95-pn-lists",
+          "abiword-lists", "footnote-without-mark"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -160,6 +160,7 @@ private slots:
     void negativeCropsPadTheirPicture_data();
     void negativeCropsPadTheirPicture();
     void sameDataDecodedOnce();
+    void metafilesDrawnOncePerSize();
     void widePicturesFitTheView();
     void viewResizeFitsPicturesAgain();
     void scaledScreensGetDevicePixels();
@@ -659,6 +660,23 @@ void TestPictures::sameDataDecodedOnce()
     QCOMPARE(a.name(), b.name());
     QVERIFY(small.name() != a.name());
     QCOMPARE(resourceOf(doc, small).size(), QSize(24, 24));
+}
+
+// A metafile shown twice at one size is drawn once; at another size once more.
+void TestPictures::metafilesDrawnOncePerSize()
+{
+    const std::string emf = fixture("drawing.emf");
+    Document model = documentWith({pictureOf(PictureKind::Emf, emf, 1200, 900),
+                                   pictureOf(PictureKind::Emf, emf, 1200, 900),
+                                   pictureOf(PictureKind::Emf, emf, 600, 450)});
+    QTextDocument doc;
+    DocumentPictures pictures(model, doc, 0);
+    const QTextImageFormat a = pictures.formatFor(0);
+    const QTextImageFormat b = pictures.formatFor(1);
+    const QTextImageFormat small = pictures.formatFor(2);
+    QCOMPARE(a.name(), b.name());
+    QVERIFY(small.name() != a.name());
+    QCOMPARE(pictures.decoder().pixelsDecoded(), qint64{80 * 60 + 40 * 30});
 }
 
 void TestPictures::widePicturesFitTheView()

@@ -216,8 +216,11 @@ void EmfPlayer::record(const core::pictures::Record& record)
         // A GDI section handed over by GetDC ends at the next EMF+ records.
         m_inGetDc = false;
         if (m_emfPlus) {
+            // EMF+ records count against the same limit as the EMF's own:
+            // one comment may hold millions of them.
             core::pictures::EmfPlusIterator plus(record);
-            for (core::pictures::EmfPlusRecordView p; plus.next(p);)
+            for (core::pictures::EmfPlusRecordView p;
+                 m_plusRecords < core::pictures::MaxRecords && plus.next(p); ++m_plusRecords)
                 plusRecord(p);
         }
         return;

@@ -69,6 +69,7 @@ private:
 
     bool m_emfPlus = false;
     bool m_inGetDc = false;
+    std::size_t m_plusRecords = 0;
     qreal m_dpiX = 96;
     qreal m_dpiY = 96;
     PlusState m_plus;
