@@ -165,6 +165,8 @@ constexpr std::array Words = std::to_array<WordInfo>({
     {"lchars", K::Destination, W::Skipped},
     {"ldblquote", K::Character, W::CharacterText, U'\u201C'},
     {"levelfollow", K::Property, W::LevelFollow},
+    {"leveljc", K::Property, W::LevelAlignment},
+    {"leveljcn", K::Property, W::LevelAlignment},
     {"levellegal", K::Property, W::LevelLegal},
     {"levelnfc", K::Property, W::LevelFormat},
     {"levelnfcn", K::Property, W::LevelFormat},

@@ -88,6 +88,7 @@ enum class Word : std::uint16_t
     LevelFollow,
     LevelNoRestart,
     LevelLegal,
+    LevelAlignment,
     OverrideStartAt,
     OverrideFormat,
     OldListBody,

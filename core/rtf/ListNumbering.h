@@ -66,6 +66,7 @@ struct ListLevel
     bool noRestart = false; // \levelnorestart: a shallower level does not restart it
     bool legal = false;     // \levellegal: the numbers of other levels read in decimal
     int font = NoIndex;     // the marker's font, when the level names one
+    Alignment alignment = Alignment::Left; // \leveljcN: the number at the first line's indent
     bool hasIndent = false;
     Twips leftIndent = 0;
     Twips firstIndent = 0;
@@ -100,6 +101,7 @@ struct ListMarker
 {
     std::string text;
     int font = NoIndex;
+    Alignment alignment = Alignment::Left;
     bool hasIndent = false;
     Twips leftIndent = 0;
     Twips firstIndent = 0;

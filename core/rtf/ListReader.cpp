@@ -283,6 +283,12 @@ void ListReader::word(Word word, bool hasParameter, std::int32_t p, const GroupS
         if (level)
             level->legal = on;
         break;
+    case Word::LevelAlignment:
+        if (level)
+            level->alignment = p == 1   ? Alignment::Center
+                               : p == 2 ? Alignment::Right
+                                        : Alignment::Left;
+        break;
     case Word::OverrideStartAt:
         if (part == ListPart::OverrideLevel)
             m_overrideStarts = true;
@@ -381,13 +387,17 @@ void ListReader::endListText(std::size_t begin)
     if (begin <= text.size() && isBlank(std::string_view(text).substr(begin))) {
         m_text.truncate(begin);
         m_hasListText = false;
+    } else if (begin == 0) {
+        m_listTextEnd = static_cast<std::uint32_t>(text.size());
     }
 }
 
 void ListReader::interrupt()
 {
-    m_interrupted.push_back(ParagraphLists{m_hasListText, m_hasOld, std::move(m_paragraphOld)});
+    m_interrupted.push_back(
+        ParagraphLists{m_hasListText, m_listTextEnd, m_hasOld, std::move(m_paragraphOld)});
     m_hasListText = false;
+    m_listTextEnd = 0;
     m_hasOld = false;
     m_paragraphOld = OldListLevel{};
 }
@@ -398,6 +408,7 @@ void ListReader::resume()
         return;
     ParagraphLists& p = m_interrupted.back();
     m_hasListText = p.hasListText;
+    m_listTextEnd = p.listTextEnd;
     m_hasOld = p.hasOld;
     m_paragraphOld = std::move(p.old);
     m_interrupted.pop_back();
@@ -410,8 +421,11 @@ void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
         return;
     const bool drawn = m_hasListText;
     const bool old = m_hasOld;
+    // A marker the writer drew at the paragraph's start is known by its length.
+    p.markerEnd = drawn ? std::min<std::uint32_t>(m_listTextEnd, p.text.size()) : 0;
     m_hasListText = false;
     m_hasOld = false;
+    m_listTextEnd = 0;
     ListMarker marker;
     bool numbered = false;
     if (para.list > 0 && m_numbering.next(para.list, para.listLevel, marker)) {
@@ -424,8 +438,12 @@ void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
         m_numbering.endOldList();
         m_oldListOpen = false;
     }
-    if (!numbered || drawn)
+    if (!numbered)
         return;
+    if (drawn) {
+        p.markerAlignment = marker.alignment;
+        return;
+    }
     if (marker.hasIndent && para.leftIndent == 0 && para.firstIndent == 0) {
         para.leftIndent = marker.leftIndent;
         para.firstIndent = marker.firstIndent;
@@ -437,6 +455,8 @@ void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
     if (marker.font != NoIndex)
         chars.font = marker.font;
     m_text.prependText(p, marker.text, chars);
+    p.markerEnd = static_cast<std::uint32_t>(marker.text.size());
+    p.markerAlignment = marker.alignment;
 }
 
 } // namespace core::rtf
