@@ -108,6 +108,17 @@ int main(int argc, char** argv)
           QStringLiteral("ультимейт"), QStringLiteral("zzzz"), QStringLiteral("а")})
         typeQuery(*view, *strip, q);
 
+    // A zoom step lays the whole guide out again.
+    for (const int percent : {200, 100}) {
+        QElapsedTimer t;
+        t.start();
+        view->setZoomPercent(percent);
+        const qreal zoomedHeight = view->document()->documentLayout()->documentSize().height();
+        view->viewport()->repaint();
+        std::printf("  zoom to %d %%: %.0f ms, the guide laid out again (%.0f pixels high)\n",
+                    percent, ms(t), zoomedHeight);
+    }
+
     std::vector<std::string> paths;
     for (const core::TGuideEntry& e : core::guideCatalogue()) {
         std::string file(e.DataFile.substr(e.DataFile.find('\\') + 1));

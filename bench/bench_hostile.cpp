@@ -65,6 +65,8 @@ using bench::statusKb;
 // from its start, and the view's own loads end with the last block too.
 bool laidOut(const TRichEdit& view)
 {
+    if (view.isLoading())
+        return false;
     const QTextDocument* doc = view.document();
     const QTextBlock last = doc->lastBlock();
     return last.isValid() && last.layout() && last.layout()->lineCount() > 0;

@@ -5,9 +5,11 @@ must show without freezing or exhausting memory.
 Usage: make-hostile.py OUTDIR [NAME ...]
 Without names it writes all of them; a file already there is kept.
 
+  guide-10m.rtf       the 10 MB generated guide of make-guides.py, a long guide
+                      that is not hostile
   pars-10m.rtf        ten million empty paragraphs (50 MB of "\\par")
   guide-200m.rtf      200 MB of generated guide (make-guides.py): text, lists,
-                      some 60,000 small tables
+                      some 16,000 small tables
   text-100m.txt       100 MB of Russian plain text in 1.8 million lines
   text-100m-1line.txt the same text without a line end
   text-250m.txt       250 MB of plain text in lines, near the size limit
@@ -45,11 +47,11 @@ def pars(path):
     write_chunks(path, [r"{\rtf1\ansi "] + [block] * 100 + ["}"])
 
 
-def guide(path):
+def guide(path, size, seed):
     spec = importlib.util.spec_from_file_location("make_guides", HERE / "make-guides.py")
     guides = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(guides)
-    path.write_bytes(guides.guide(200_000_000, 2000))
+    path.write_bytes(guides.guide(size, seed))
 
 
 def text_lines(rng, size, line_ends):
@@ -119,8 +121,10 @@ def table(path):
 
 
 FILES = {
+    # The seed make-guides.py gives its own 10 MB guide.
+    "guide-10m.rtf": lambda p: guide(p, 10_000_000, 1002),
     "pars-10m.rtf": pars,
-    "guide-200m.rtf": guide,
+    "guide-200m.rtf": lambda p: guide(p, 200_000_000, 2000),
     "text-100m.txt": lambda p: text(p, 100_000_000, True),
     "text-100m-1line.txt": lambda p: text(p, 100_000_000, False),
     "text-250m.txt": lambda p: text(p, 250_000_000, True),

@@ -211,8 +211,9 @@ void FindAllWindow::showResults()
     }
     if (m_results->count() > 0)
         m_results->setCurrentRow(0);
-    m_status->setText(hits.empty() ? QStringLiteral("Not found")
-                                   : QStringLiteral("%1 guides").arg(hits.size()));
+    m_status->setText(hits.empty()       ? QStringLiteral("Not found")
+                      : hits.size() == 1 ? QStringLiteral("1 guide")
+                                         : QStringLiteral("%1 guides").arg(hits.size()));
 }
 
 void FindAllWindow::choose(int resultRow)

@@ -1,6 +1,8 @@
 #include "TRichEdit.h"
 
+#include "ErrorDisplay.h"
 #include "core/GuideLoader.h"
+#include "core/ZoomSteps.h"
 #include "core/rtf/Reader.h"
 #include "ui/render/DocumentBuilder.h"
 #include "ui/render/PictureCache.h"
@@ -10,13 +12,71 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// Qt lays out what a step of a load appended before the event loop turns
+// again, and the layout costs more than the build; the build's share of a
+// step is sized from the last step so that the two take about this long,
+// well under a pause a reader notices.
+constexpr std::chrono::milliseconds StepTarget(60);
+// The first step runs in the click's handler and fills the first screen.
+constexpr std::chrono::milliseconds FirstStepBudget(40);
+constexpr std::chrono::milliseconds FirstTimerStepBudget(10);
+// Plain text goes in pieces of about this many bytes, each one insertion.
+constexpr std::size_t PlainPieceBytes = 64 * 1024;
+// Qt lays a paragraph out whole, each time text joins it: a line longer than
+// this (a file without line ends) is shown as paragraphs of at most this many
+// bytes, each broken after a space where it has one, so that no step lays out
+// more than that of it.
+constexpr std::size_t MaxPlainLineBytes = 16 * 1024;
+// Qt keeps some 500 bytes of layout for each paragraph: a plain text of
+// millions of short lines would take gigabytes. Past this many lines, up to
+// LinesPerParagraph of them, and no more than ParagraphBytes, share a
+// paragraph, separated by line breaks, which look the same.
+constexpr std::size_t ManyPlainLines = 100'000;
+constexpr int LinesPerParagraph = 32;
+constexpr std::size_t ParagraphBytes = 4096;
+// U+2028 in UTF-8: a line break within a paragraph.
+constexpr std::string_view LineBreak = "\xE2\x80\xA8";
+
+// Where a line longer than MaxPlainLineBytes, starting at `from`, is broken:
+// after its last space within the bound, else at the last character boundary.
+std::size_t plainLineBreak(const std::string& text, std::size_t from)
+{
+    const std::size_t limit = from + MaxPlainLineBytes;
+    for (std::size_t i = limit; i > from + MaxPlainLineBytes / 2; --i)
+        if (text[i - 1] == ' ')
+            return i;
+    std::size_t at = limit;
+    while (at > from && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
+// Qt lays out a document it is given whole in steps of its own, a few
+// hundred thousand characters each: past some hundreds of thousands of
+// paragraphs one after another its steps grow until they never end, and it
+// lays a table out whole in one step. A document that goes in by steps of
+// ours is laid out as it goes in, but each step that adds a table costs Qt a
+// walk over all of the document so far (its frames found again): a long
+// guide of many tables and not too many paragraphs goes in whole, and Qt's
+// own steps lay it out.
+bool goesInSteps(const core::LoadedGuide& guide)
+{
+    constexpr std::size_t ManyTables = 1000;
+    constexpr std::size_t ManyBlocks = 300'000;
+    return !guide.isRtf || guide.rtf.tables.size() <= ManyTables ||
+           guide.rtf.body.size() > ManyBlocks;
+}
 
 // A busy cursor for the few loads that take noticeable time; it needs no event
 // handling while the load runs.
@@ -92,6 +152,10 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
                             Qt::LinksAccessibleByMouse);
+    m_loadTimer = new QTimer(this);
+    m_loadTimer->setInterval(0);
+    connect(m_loadTimer, &QTimer::timeout, this,
+            [this] { runHandler([this] { continueLoading(); }); });
     // Search highlights follow the part of the guide in view.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!m_matches.empty() && !m_scrollingToMatch)
@@ -128,21 +192,46 @@ void TRichEdit::prepareForGuides()
     (void)doc.documentLayout()->documentSize();
 }
 
+TRichEdit::~TRichEdit() = default;
+
+void TRichEdit::clear()
+{
+    stopLoading();
+    QTextEdit::clear();
+}
+
+void TRichEdit::stopLoading()
+{
+    m_loadTimer->stop();
+    m_build.reset();
+    m_loading.reset();
+}
+
 void TRichEdit::loadFromFile(const std::string& path)
 {
     BusyCursor busy;
-    core::LoadedGuide guide = core::loadGuideFile(path);
-    // Build into a fresh document so the view never shows half a guide, then
-    // hand it over whole.
+    stopLoading();
+    auto guide = std::make_unique<core::LoadedGuide>(core::loadGuideFile(path));
+    // Build into a fresh document so the view never shows the last guide
+    // beside the new one, then hand it over.
     auto* doc = new QTextDocument(this);
+    doc->setUndoRedoEnabled(false);
     doc->setDefaultFont(font());
     // Pictures are fitted to the width the view gives the text.
     doc->setTextWidth(viewport()->width());
-    if (guide.isRtf)
-        buildDocument(guide.rtf, *doc);
-    else
-        doc->setPlainText(QString::fromUtf8(guide.plainText.data(),
-                                            static_cast<qsizetype>(guide.plainText.size())));
+    m_hasPictures = guide->isRtf && !guide->rtf.pictures.empty();
+    m_fittedWidth = -1;
+    m_loading = std::move(guide);
+    if (m_loading->isRtf)
+        m_build = std::make_unique<StagedBuild>(m_loading->rtf, *doc);
+    m_plainNext = 0;
+    m_plainLines = 0;
+    m_plainParagraphBytes = 0;
+    m_joinPlainLines = !m_loading->isRtf &&
+                       std::count(m_loading->plainText.begin(), m_loading->plainText.end(), '\n') >
+                           static_cast<std::ptrdiff_t>(ManyPlainLines);
+    const bool done = loadStep(*doc, goesInSteps(*m_loading) ? Clock::duration(FirstStepBudget)
+                                                             : Clock::duration::max());
     // The view deletes the document it made itself when it is replaced; the
     // ones made here belong to this widget and go when the next replaces them.
     QTextDocument* old = document();
@@ -150,7 +239,99 @@ void TRichEdit::loadFromFile(const std::string& path)
     setDocument(doc);
     if (ownedHere)
         delete old;
-    m_hasPictures = guide.isRtf && !guide.rtf.pictures.empty();
-    m_fittedWidth = -1;
-    keepPictureSources(std::move(guide.rtf.pictures));
+    keepPictureSources({});
+    if (done) {
+        finishLoading();
+        return;
+    }
+    // The first part is laid out here, with the first screen, so that the
+    // first step after it lays out only its own; that step's budget is
+    // small, and grows as the steps show what the layout costs.
+    (void)doc->documentLayout()->documentSize();
+    m_stepBudget = FirstTimerStepBudget;
+    m_loadTimer->start();
+}
+
+void TRichEdit::finishLoading()
+{
+    // The zoom draws the pictures again from their data.
+    if (m_loading->isRtf)
+        keepPictureSources(std::move(m_loading->rtf.pictures));
+    const bool wentOn = m_loadTimer->isActive();
+    stopLoading();
+    if (!wentOn)
+        return;
+    // The pictures that went in last were drawn for the guide's own size.
+    if (m_zoom != core::ActualSize)
+        renderPicturesForZoom();
+    emit loadFinished();
+}
+
+bool TRichEdit::loadStep(QTextDocument& doc, Clock::duration budget)
+{
+    if (m_build)
+        return m_build->step(budget);
+    return appendPlainText(doc, Clock::now() + budget);
+}
+
+void TRichEdit::continueLoading()
+{
+    if (!m_loading)
+        return;
+    const Clock::time_point start = Clock::now();
+    const bool done = loadStep(*document(), m_stepBudget);
+    if (done) {
+        finishLoading();
+        return;
+    }
+    // The layout of what went in grows with it: the next step's build gets
+    // the share of the target that this one's build and layout would give it.
+    const double took = std::chrono::duration<double>(Clock::now() - start).count();
+    const double target = std::chrono::duration<double>(StepTarget).count();
+    const auto next =
+        std::chrono::duration_cast<Clock::duration>(m_stepBudget * (target / std::max(took, 1e-4)));
+    m_stepBudget = std::clamp<Clock::duration>(next, std::chrono::milliseconds(1), StepTarget);
+}
+
+bool TRichEdit::appendPlainText(QTextDocument& doc, Clock::time_point deadline)
+{
+    const std::string& text = m_loading->plainText;
+    QTextCursor cursor(&doc);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    std::string piece;
+    while (m_plainNext < text.size()) {
+        piece.clear();
+        while (m_plainNext < text.size() && piece.size() < PlainPieceBytes) {
+            const std::size_t lineEnd = std::min(text.find('\n', m_plainNext), text.size());
+            if (lineEnd - m_plainNext > MaxPlainLineBytes) {
+                const std::size_t end = plainLineBreak(text, m_plainNext);
+                piece.append(text, m_plainNext, end - m_plainNext);
+                piece += '\n';
+                m_plainNext = end;
+                m_plainLines = 0;
+                m_plainParagraphBytes = 0;
+                continue;
+            }
+            piece.append(text, m_plainNext, lineEnd - m_plainNext);
+            m_plainParagraphBytes += lineEnd - m_plainNext;
+            m_plainNext = lineEnd;
+            if (lineEnd == text.size())
+                break;
+            ++m_plainNext;
+            if (m_joinPlainLines && ++m_plainLines < LinesPerParagraph &&
+                m_plainParagraphBytes < ParagraphBytes) {
+                piece += LineBreak;
+            } else {
+                piece += '\n';
+                m_plainLines = 0;
+                m_plainParagraphBytes = 0;
+            }
+        }
+        cursor.insertText(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+        if (Clock::now() >= deadline)
+            break;
+    }
+    cursor.endEditBlock();
+    return m_plainNext >= text.size();
 }

@@ -6,12 +6,19 @@
 #include <QImage>
 #include <QTextEdit>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QMenu;
 class QMimeData;
+class QTimer;
+class StagedBuild;
+
+namespace core {
+struct LoadedGuide;
+}
 
 // The read-only guide view. `loadFromFile` replaces the whole content with the
 // document in the named file, read as RTF first and plain text second, and
@@ -22,8 +29,16 @@ class TRichEdit : public QTextEdit
 
 public:
     explicit TRichEdit(QWidget* parent = nullptr);
+    ~TRichEdit() override;
 
+    // Reads and checks the whole file and shows its beginning; a long
+    // document goes on into the view in short steps of the event loop (see
+    // isLoading), so the window keeps answering while it fills.
     void loadFromFile(const std::string& path);
+    // Part of the last document loaded is still to go into the view.
+    bool isLoading() const { return m_loading != nullptr; }
+    // Stops a load still going in, then empties the view.
+    void clear();
 
     // Lays out a few lines of a guide once, so that the first guide the user
     // opens costs no more than any other. For start-up, once the view has its
@@ -63,6 +78,9 @@ public:
 
 signals:
     void zoomChanged(int percent);
+    // A load that went on after loadFromFile returned has put the rest of
+    // its document into the view.
+    void loadFinished();
     void findRequested();
 
 protected:
@@ -73,6 +91,15 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    using Clock = std::chrono::steady_clock;
+    // One step of a load: appends to `doc` until the budget is spent; true
+    // once the whole document is in.
+    bool loadStep(QTextDocument& doc, Clock::duration budget);
+    bool appendPlainText(QTextDocument& doc, Clock::time_point deadline);
+    void continueLoading();
+    void finishLoading();
+    void stopLoading();
+
     void showMatchesNearView();
     void showMatchesBetween(int first, int last);
     // The pictures' data, kept so that a zoom draws them again at its size.
@@ -93,4 +120,16 @@ private:
     // pictures, and only when the text's width has changed.
     bool m_hasPictures = false;
     qreal m_fittedWidth = -1;
+
+    // A load still going in: the file's model, the build from it (RTF) or
+    // where its text goes on (plain text), the steps' timer and the build's
+    // share of the next step.
+    std::unique_ptr<core::LoadedGuide> m_loading;
+    std::unique_ptr<StagedBuild> m_build;
+    std::size_t m_plainNext = 0;
+    bool m_joinPlainLines = false; // many lines: several to a paragraph
+    int m_plainLines = 0;          // lines in the paragraph being filled
+    std::size_t m_plainParagraphBytes = 0;
+    QTimer* m_loadTimer = nullptr;
+    Clock::duration m_stepBudget{};
 };

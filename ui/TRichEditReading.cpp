@@ -5,12 +5,15 @@
 #include "ui/render/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPixmap>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -105,6 +108,41 @@ void appendFrameText(QTextFrame* frame, QString& out, bool inCell)
             out += inCell ? u' ' : u'\n';
         }
     }
+}
+
+// The document's pictures are resources that only it can read; a word
+// processor gets each as PNG data in the HTML itself.
+QString withPicturesInline(const QString& html, const QTextDocument& doc)
+{
+    static const QRegularExpression source(QStringLiteral("src=\"([^\"]+)\""));
+    QHash<QString, QString> inlined;
+    QString out;
+    qsizetype at = 0;
+    for (auto it = source.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1);
+        auto known = inlined.constFind(name);
+        if (known == inlined.constEnd()) {
+            // Drawn once, the view keeps a picture as a pixmap.
+            const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(name));
+            const QImage image = resource.userType() == QMetaType::QPixmap
+                                     ? resource.value<QPixmap>().toImage()
+                                     : resource.value<QImage>();
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (!image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"))
+                known = inlined.insert(name, QStringLiteral("src=\"data:image/png;base64,") +
+                                                 QString::fromLatin1(png.toBase64()) +
+                                                 QLatin1Char('"'));
+            else
+                known = inlined.insert(name, m.captured(0));
+        }
+        out += QStringView(html).mid(at, m.capturedStart() - at);
+        out += *known;
+        at = m.capturedEnd();
+    }
+    out += QStringView(html).mid(at);
+    return out;
 }
 
 } // namespace
@@ -412,7 +450,7 @@ QMimeData* TRichEdit::createMimeDataFromSelection() const
     if (!selection.hasSelection())
         return mime;
     const QTextDocumentFragment fragment(selection);
-    mime->setHtml(fragment.toHtml());
+    mime->setHtml(withPicturesInline(fragment.toHtml(), *document()));
     QTextDocument copy;
     QTextCursor(&copy).insertFragment(fragment);
     QString text;

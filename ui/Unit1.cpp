@@ -80,6 +80,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(new Ui::TForm1)
 
 TForm1::~TForm1()
 {
+    delete m_findAll;
     delete m_ui;
 }
 
@@ -202,6 +203,9 @@ void TForm1::setUpReadingAids()
         RichEdit1->applyZoom();
         m_findStrip->searchAgain();
     });
+    // A long guide goes on into the view after the click: searched again,
+    // the matches past its first part are found too.
+    connect(RichEdit1, &TRichEdit::loadFinished, m_findStrip, &FindStrip::searchAgain);
     connect(RichEdit1, &TRichEdit::findRequested, m_findStrip, &FindStrip::open);
     connect(RichEdit1, &TRichEdit::zoomChanged, m_findStrip, &FindStrip::showZoom);
 
@@ -226,7 +230,9 @@ void TForm1::setUpReadingAids()
 void TForm1::openFindAll()
 {
     if (!m_findAll) {
-        m_findAll = new FindAllWindow(this);
+        // A window of its own, as the About window is: the main window comes
+        // in front of it when a result is chosen.
+        m_findAll = new FindAllWindow();
         connect(m_findAll, &FindAllWindow::guideChosen, this,
                 [this](int row, const QString& query) { showChosenGuide(row, query); });
     }
@@ -241,6 +247,7 @@ void TForm1::showChosenGuide(int row, const QString& query)
         emit ListBox1->onClick();
     else
         ListBox1->setCurrentRow(row);
+    raise();
     activateWindow();
     m_findStrip->openWith(query);
 }

@@ -196,6 +196,10 @@ bool ListNumbering::next(int number, int level, ListMarker& out)
         resolve(o);
     level = std::clamp(level, 0, ListLevels - 1);
     Counters& counters = countersOf(number, o);
+    if (o.restartEachSection && counters.section != m_section) {
+        counters = Counters{};
+        counters.section = m_section;
+    }
     countLevel(counters.values, counters.started, level, o.levels);
 
     const ListLevel& def = o.levels[static_cast<std::size_t>(level)];
@@ -224,12 +228,7 @@ bool ListNumbering::next(int number, int level, ListMarker& out)
 
 void ListNumbering::sectionBreak()
 {
-    for (auto& [number, o] : m_overrides) {
-        if (!o.resolved)
-            resolve(o);
-        if (o.restartEachSection)
-            countersOf(number, o) = Counters{};
-    }
+    ++m_section;
 }
 
 ListMarker ListNumbering::nextOld(const OldListLevel& level)

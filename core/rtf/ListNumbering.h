@@ -150,6 +150,7 @@ private:
     {
         std::array<int, ListLevels> values{};
         std::array<bool, ListLevels> started{};
+        unsigned section = 0; // the section they count in, for lists that restart in each
     };
     // An override with its levels worked out once, on its first paragraph.
     struct ResolvedOverride
@@ -169,8 +170,12 @@ private:
     std::unordered_map<int, ResolvedOverride> m_overrides; // by \ls
     std::unordered_map<int, Counters> m_listCounters;      // by \listid, shared by its overrides
     std::unordered_map<int, Counters> m_overrideCounters;  // by \ls
-    Counters m_oldBody;                                    // Word 95's body level, at 0
-    Counters m_oldOutline;                                 // its outline levels 1..9, at 0..8
+    // Section breaks so far: a list that restarts in each section begins
+    // again when it is next used, so a break costs nothing however many
+    // lists there are.
+    unsigned m_section = 0;
+    Counters m_oldBody;    // Word 95's body level, at 0
+    Counters m_oldOutline; // its outline levels 1..9, at 0..8
 };
 
 } // namespace core::rtf

@@ -33,6 +33,8 @@ private slots:
     void inputs();
     void cellEdgesAreCapped();
     void tableDepthIsCapped();
+    void paragraphLimitIsRecorded_data();
+    void paragraphLimitIsRecorded();
     void cutAtEveryByte_data();
     void cutAtEveryByte();
 };
@@ -60,7 +62,7 @@ void TestRtfLimits::inputs_data()
         << QByteArray("{\\rtf1{\\stylesheet{\\s1\\sbasedon1\\b A;}}\\s1 x}") << ReadCode::Ok
         << "x\n";
     QTest::newRow("a footnote left open")
-        << QByteArray("{\\rtf1 a{\\footnote b{\\footnote c") << ReadCode::Ok << "a\nbc\n";
+        << QByteArray("{\\rtf1 a{\\footnote b{\\footnote c") << ReadCode::Ok << "a1\n1 bc\n";
     QTest::newRow("cell marks without a table")
         << QByteArray("{\\rtf1\\cell\\row a}") << ReadCode::Ok << "\na\n";
 }
@@ -98,6 +100,35 @@ void TestRtfLimits::tableDepthIsCapped()
     const core::rtf::TableCell& deepest = doc.tables.back().rows.at(0).cells.at(0);
     QCOMPARE(deepest.blocks.size(), 1u);
     QCOMPARE(doc.paragraphs[deepest.blocks[0].index].text, std::string("x"));
+}
+
+void TestRtfLimits::paragraphLimitIsRecorded_data()
+{
+    const int limit = static_cast<int>(core::rtf::MaxParagraphs);
+    const QByteArray head = "{\\rtf1 ";
+    const QByteArray full = head + repeated("x\\par ", limit);
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<qsizetype>("offset");
+    QTest::newRow("text past the limit") << full + "more\\par}" << true << full.size();
+    QTest::newRow("groups past the limit") << full + "{\\b more}}" << true << full.size();
+    QTest::newRow("only the closing brace past it") << full + "}}" << false << qsizetype{0};
+    QTest::newRow("one paragraph fewer")
+        << head + repeated("x\\par ", limit - 1) + "}" << false << qsizetype{0};
+}
+
+// Where the read stops at its paragraph limit the model says so, and at
+// which byte, for the view's notice; a document that only closes its groups
+// there is read whole.
+void TestRtfLimits::paragraphLimitIsRecorded()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(bool, cut);
+    QFETCH(qsizetype, offset);
+    Document doc;
+    QVERIFY(readRtf(view(rtf), doc).ok());
+    QCOMPARE(doc.cutAtParagraphLimit, cut);
+    QCOMPARE(doc.cutOffset, static_cast<std::size_t>(offset));
 }
 
 void TestRtfLimits::cutAtEveryByte_data()

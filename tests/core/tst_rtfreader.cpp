@@ -52,6 +52,9 @@ private slots:
     void fieldInstruction();
     void formatWords_data();
     void formatWords();
+    void fontClassification_data();
+    void fontClassification();
+    void paragraphStyles();
 };
 
 void TestRtfReader::model_data()
@@ -161,7 +164,8 @@ void TestRtfReader::model_data()
            "\"e\"\n";
     QTest::newRow("a footnote keeps a section break waiting")
         << QByteArray("{\\rtf1 a\\sect{\\footnote n\\par}b\\par}")
-        << "P\n  \"a\"\nP break\n  \"b\"\nfootnotes\n  P\n    \"n\"\n";
+        << "P\n  \"a\"\nP break\n  \"1\" super\n  \"b\"\nfootnotes\n  P\n    \"1\" super\n"
+           "    \" n\"\n";
     QTest::newRow("text after the last paragraph mark")
         << QByteArray("{\\rtf1 a\\par b}") << "P\n  \"a\"\nP\n  \"b\"\n";
     QTest::newRow("ends early, groups left open")
@@ -373,6 +377,19 @@ void TestRtfReader::structure_data()
                "{\\fldrslt stored}}{\\field\\fldlock{\\*\\fldinst HYPERLINKED x}{\\fldrslt y}}"
                "{\\field{\\*\\fldinst INCLUDETEXT \"c:\\\\\\\\x.doc\"}{\\fldrslt z}}\\par}")
         << "P\n  \"storedyz\"\n";
+    QTest::newRow("EQ base read in its font's code page, not the document's")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}"
+                      "{\\field{\\*\\fldinst{\\f0 EQ \\\\o\\\\ad(\\\\s\\\\up "
+                      "9(\\'82\\'a9\\'82\\'f1),\\'8a\\'bf)}}{\\fldrslt }}\\par}")
+        << "F0 \"MS Mincho\" charset128 cpg932\nP\n  \"漢\"\n";
+    QTest::newRow("a hidden EQ field shows nothing")
+        << QByteArray("{\\rtf1{\\v{\\field{\\*\\fldinst EQ \\\\o(a)}}}b\\par}") << "P\n  \"b\"\n";
+    QTest::newRow("a footnote in a list item keeps the item's marker as written")
+        << QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'02\\'00.;}}"
+                      "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                      "{\\listtext 2.\\tab}\\pard\\ls1 item{\\footnote\\pard\\plain note}\\par}")
+        << "P ls1\n  \"2.\\titem\"\n  \"1\" super\nfootnotes\n  P\n    \"1\" super\n"
+           "    \" note\"\n";
     QTest::newRow("footnotes at the end")
         << QByteArray(
                "{\\rtf1 Text{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} One.}more\\par"
@@ -421,7 +438,8 @@ void TestRtfReader::visibleText_data()
         << QByteArray("{\\rtf1 x\\par\\trowd\\cellx1\\cellx2\\intbl a\\par b\\cell c\\cell\\row"
                       "\\intbl d\\cell e\\cell\\row\\pard y\\par}")
         << "x\na b\tc\nd\te\ny\n";
-    QTest::newRow("footnotes last") << QByteArray("{\\rtf1 a{\\footnote n}b\\par}") << "ab\nn\n";
+    QTest::newRow("footnotes last, numbered")
+        << QByteArray("{\\rtf1 a{\\footnote n}b\\par}") << "a1b\n1 n\n";
 }
 
 void TestRtfReader::visibleText()
@@ -495,13 +513,36 @@ void TestRtfReader::startsAsRtf()
 // Guides as a word processor writes them: 1251, fonts with charset 204, a
 // style sheet, an info group, generator blobs, headings in bold and colour,
 // tables with borders and merges, lists, a footnote. Then documents as other
-// writers write them, each showing one thing that readers get wrong: Mac code
-// pages for Japanese, Korean and Chinese, named by the document, a font's
-// charset or its \cpg. Each dump was checked by hand against the document.
+// writers write them, each showing what readers get wrong:
+// mac-east-asian: Mac code pages for Japanese, Korean and Chinese, named by the
+//    document, a font's charset or its \cpg;
+// star-mid-group: "\*" later in a group than its start, the group's text shown;
+// mail-fromhtml: a mail body with its HTML kept in \htmltag groups;
+// word95-drawing-textbox: Word 95 drawing objects whose text boxes hold text;
+// ruby-eq-fields: ruby kept as EQ fields with no stored result, the base shown;
+// symbol-font-markers: markers and text in Symbol, Wingdings 1 to 3 and
+//    Webdings, glyphs with no Unicode counterpart;
+// shape-properties: shape properties in shapes, pictures, groups and outside;
+// fields-in-lists: hyperlinks and nested fields in list items, their results in
+//    a character style that "\*" starts mid-group;
+// lists-from-table: lists numbered from the list table: formats, templates,
+//    follows, restarts, legal numbers, overrides that restart, a level that
+//    restarts in each section, a marker the writer drew;
+// word95-pn-lists: Word 95 lists in \pn: body, bullet, outline levels, a
+//    continued item, a run of numbers that a plain paragraph ends;
+// abiword-lists: AbiWord's lists, blank \listtext for numbered items;
+// footnote-without-mark: footnotes that write no \chftn, numbered in the text
+//    and at the end.
+// Each dump was checked by hand against the document and LibreOffice's
+// rendering of it.
 void TestRtfReader::wordProcessorFixture_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian"})
+    for (const char* name :
+         {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian", "star-mid-group",
+          "mail-fromhtml", "word95-drawing-textbox", "ruby-eq-fields", "symbol-font-markers",
+          "shape-properties", "fields-in-lists", "lists-from-table", "word95-pn-lists",
+          "abiword-lists", "footnote-without-mark"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -637,6 +678,67 @@ void TestRtfReader::formatWords_data()
 void TestRtfReader::formatWords()
 {
     model();
+}
+
+void TestRtfReader::fontClassification_data()
+{
+    QTest::addColumn<QByteArray>("entry"); // one font table entry
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("panose");
+    using F = core::rtf::FontFamily;
+    QTest::newRow("Word's Times New Roman")
+        << QByteArray("\\f0\\froman\\fcharset204\\fprq2{\\*\\panose 02020603050405020304}"
+                      "Times New Roman Cyr;")
+        << int(F::Roman) << "02020603050405020304";
+    QTest::newRow("family alone") << QByteArray("\\f0\\fswiss Arial CE;") << int(F::Swiss) << "";
+    QTest::newRow("modern") << QByteArray("\\f0\\fmodern Courier;") << int(F::Modern) << "";
+    QTest::newRow("script") << QByteArray("\\f0\\fscript Corsiva;") << int(F::Script) << "";
+    QTest::newRow("decor") << QByteArray("\\f0\\fdecor Old English;") << int(F::Decor) << "";
+    QTest::newRow("tech") << QByteArray("\\f0\\ftech Symbol;") << int(F::Tech) << "";
+    QTest::newRow("bidi") << QByteArray("\\f0\\fbidi Arial;") << int(F::Bidi) << "";
+    QTest::newRow("none said") << QByteArray("\\f0 Arial;") << int(F::Nil) << "";
+    // Ten bytes at most; what is not a hex digit is no part of it.
+    QTest::newRow("panose too long")
+        << QByteArray("\\f0\\fnil{\\*\\panose 020b 0604020202020204ffff}X;") << int(F::Nil)
+        << "020b0604020202020204";
+}
+
+// The font table's classification of each face, for fonts that are not
+// installed; the name still reads whole.
+void TestRtfReader::fontClassification()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(int, family);
+    QFETCH(QString, panose);
+    Document doc;
+    QVERIFY(readRtf(view("{\\rtf1{\\fonttbl{" + entry + "}}\\f0 x\\par}"), doc).ok());
+    QCOMPARE(doc.fonts.size(), std::size_t{1});
+    QCOMPARE(int(doc.fonts[0].family), family);
+    QCOMPARE(QString::fromStdString(doc.fonts[0].panose), panose);
+    QVERIFY(!doc.fonts[0].name.empty());
+    QVERIFY(doc.fonts[0].name.find("panose") == std::string::npos);
+}
+
+// Each paragraph knows its style, and Word's "no space between paragraphs of
+// the same style", given in the style or on the paragraph.
+void TestRtfReader::paragraphStyles()
+{
+    Document doc;
+    QVERIFY(readRtf(view("{\\rtf1{\\stylesheet{\\s15\\li720\\sa200\\contextualspace List "
+                         "Paragraph;}}\\pard\\s15 a\\par\\pard\\s15\\contextualspace0 b\\par"
+                         "\\pard\\contextualspace c\\par\\pard d\\par}"),
+                    doc)
+                .ok());
+    QCOMPARE(doc.paragraphs.size(), std::size_t{4});
+    const auto format = [&](std::size_t i) { return doc.paraFormats[doc.paragraphs[i].format]; };
+    QCOMPARE(format(0).style, 15);
+    QVERIFY(format(0).contextualSpace);
+    QCOMPARE(format(0).leftIndent, 720);
+    QCOMPARE(format(1).style, 15);
+    QVERIFY(!format(1).contextualSpace);
+    QCOMPARE(format(2).style, core::rtf::NoIndex);
+    QVERIFY(format(2).contextualSpace);
+    QVERIFY(!format(3).contextualSpace);
 }
 
 QTEST_APPLESS_MAIN(TestRtfReader)

@@ -1,9 +1,14 @@
 // Hostile documents through the builder and the layout: each is built and
 // laid out whole, its text all there, without the view stalling on it.
 #include "../common/DocumentModel.h"
+#include "core/CutNotice.h"
 #include "ui/render/DocumentBuilder.h"
+#include "ui/render/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -21,6 +26,23 @@ QTextTable* firstTable(QTextDocument& doc)
     return nullptr;
 }
 
+QString notice(core::DocumentCut cut, bool russian)
+{
+    return QString::fromUtf8(core::cutNotice(cut, russian).data());
+}
+
+// A 1 x 1 PNG whose colour tells it from the others.
+std::string pngOf(int n)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(static_cast<QRgb>(n)));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
 } // namespace
 
 class TestBuilderLimits : public QObject
@@ -30,6 +52,10 @@ class TestBuilderLimits : public QObject
 private slots:
     void tables_data();
     void tables();
+    void paragraphLimitNotice_data();
+    void paragraphLimitNotice();
+    void tableColumnsNotice();
+    void pictureBudgetNotice();
 };
 
 void TestBuilderLimits::tables_data()
@@ -83,6 +109,90 @@ void TestBuilderLimits::tables()
     QVERIFY(table);
     QCOMPARE(table->columns(), columns);
     QCOMPARE(doc.toPlainText().count(QLatin1Char('x')), cellTexts);
+}
+
+void TestBuilderLimits::paragraphLimitNotice_data()
+{
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QString>("shown");
+
+    const QStringList russian{QStringLiteral("Первый абзац"), QStringLiteral("Второй абзац")};
+    const QStringList english{QStringLiteral("First paragraph"), QStringLiteral("Second")};
+    const QStringList mixed{QStringLiteral("Anub'arak - The Nerubian Assassin, гайд")};
+    const QString ru = notice(core::DocumentCut::Paragraphs, true);
+    const QString en = notice(core::DocumentCut::Paragraphs, false);
+    QTest::newRow("Cyrillic text") << russian << true << russian.join(u'\n') + u'\n' + ru;
+    QTest::newRow("Latin text") << english << true << english.join(u'\n') + u'\n' + en;
+    QTest::newRow("mostly Latin, a Cyrillic word") << mixed << true << mixed.front() + u'\n' + en;
+    QTest::newRow("an empty document") << QStringList() << true << en;
+    QTest::newRow("read to its end") << russian << false << russian.join(u'\n');
+}
+
+// The read stopped at its paragraph limit: everything it read is shown, and
+// the line after it says why nothing follows.
+void TestBuilderLimits::paragraphLimitNotice()
+{
+    QFETCH(QStringList, paragraphs);
+    QFETCH(bool, cut);
+    QFETCH(QString, shown);
+    Model m;
+    for (const QString& p : paragraphs)
+        m.add({m.text(p.toStdString())});
+    m.doc.cutAtParagraphLimit = cut;
+    QTextDocument doc;
+    buildDocument(m.doc, doc);
+    QCOMPARE(doc.toPlainText(), shown);
+}
+
+// A row with more cells than the grid keeps: the table holds all their text,
+// and the line after it says where it went.
+void TestBuilderLimits::tableColumnsNotice()
+{
+    Model m;
+    const Block x = m.text("x");
+    TableRow r = row({{cellTo(1000), {x}}});
+    r.cells.resize(300, TableCell{{x}});
+    m.add({m.text("Таблица:"), m.table({r}), m.text("После таблицы")});
+    QTextDocument doc;
+    buildDocument(m.doc, doc);
+    QTextTable* table = firstTable(doc);
+    QVERIFY(table);
+    QCOMPARE(doc.firstBlock().text(), QStringLiteral("Таблица:"));
+    QTextCursor inTable(&doc);
+    inTable.setPosition(table->firstPosition());
+    inTable.setPosition(table->lastPosition(), QTextCursor::KeepAnchor);
+    QCOMPARE(inTable.selectedText().count(u'x'), 300);
+    const QTextBlock after = doc.findBlock(table->lastPosition() + 1);
+    QCOMPARE(after.text(), notice(core::DocumentCut::TableColumns, true));
+    QCOMPARE(after.next().text(), QStringLiteral("После таблицы"));
+}
+
+// Past the document's picture budget the pictures are placeholders; the line
+// before the first of them says so, and every picture keeps its place.
+void TestBuilderLimits::pictureBudgetNotice()
+{
+    Model m;
+    std::vector<Text> runs{{"Картинки: "}};
+    const int count = MaxDocumentPictures + 2;
+    for (int i = 0; i < count; ++i) {
+        Picture p;
+        p.kind = PictureKind::Png;
+        p.data = pngOf(i);
+        m.doc.pictures.push_back(std::move(p));
+        runs.push_back({"", CharFormat{.picture = i}});
+    }
+    m.add({m.paragraph(runs)});
+    QTextDocument doc;
+    buildDocument(m.doc, doc);
+    const QString text = doc.firstBlock().text();
+    const QString line = QChar(0x2028) + notice(core::DocumentCut::Pictures, true) + QChar(0x2028);
+    const qsizetype at = text.indexOf(line);
+    QVERIFY(at > 0);
+    QCOMPARE(text.indexOf(line, at + 1), -1);
+    QCOMPARE(text.left(at), QStringLiteral("Картинки: ") +
+                                QString(MaxDocumentPictures, QChar::ObjectReplacementCharacter));
+    QCOMPARE(text.mid(at + line.size()).count(QChar::ObjectReplacementCharacter), 2);
 }
 
 QTEST_MAIN(TestBuilderLimits)

@@ -8,6 +8,8 @@
 #include "ui/render/PictureDecoder.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -239,26 +241,30 @@ void TestPictures::drawingsMatchTheirReference_data()
     QTest::addColumn<PictureKind>("kind");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
+    // The face the picture's text is drawn in by name, where the reference
+    // shows it in that face or its metric twin.
+    QTest::addColumn<QString>("face");
 
     // A banner, a circle and a triangle with their labels, as Word's drawing
     // tools write them: EMF+ records, each group followed by GDI records
     // that draw the same with paths of POLYDRAW16 and text as glyph numbers.
     QTest::newRow("word drawing, emf+ dual")
-        << PictureKind::Emf << "word-drawing-emfplus.emf" << QSize(330, 250);
+        << PictureKind::Emf << "word-drawing-emfplus.emf" << QSize(330, 250) << "Arial";
     QTest::newRow("word drawing, its gdi records alone")
-        << PictureKind::Emf << "word-drawing-gdi.emf" << QSize(330, 250);
+        << PictureKind::Emf << "word-drawing-gdi.emf" << QSize(330, 250) << "Arial";
     // A pie slice, a chord, an arc and an arc from the current position, text
     // in code page 1251, under extents set and then scaled.
     QTest::newRow("arcs and code-page text")
-        << PictureKind::Emf << "emf-arcs-text.emf" << QSize(320, 200);
+        << PictureKind::Emf << "emf-arcs-text.emf" << QSize(320, 200) << "Arial";
     // drawing-shapes.svg exported by LibreOffice Draw and by Inkscape.
     QTest::newRow("libreoffice draw emf")
-        << PictureKind::Emf << "lodraw-shapes.emf" << QSize(320, 240);
+        << PictureKind::Emf << "lodraw-shapes.emf" << QSize(320, 240) << QString();
     QTest::newRow("libreoffice draw wmf")
-        << PictureKind::Metafile << "lodraw-shapes.wmf" << QSize(320, 240);
-    QTest::newRow("inkscape emf") << PictureKind::Emf << "inkscape-shapes.emf" << QSize(320, 240);
+        << PictureKind::Metafile << "lodraw-shapes.wmf" << QSize(320, 240) << QString();
+    QTest::newRow("inkscape emf") << PictureKind::Emf << "inkscape-shapes.emf" << QSize(320, 240)
+                                  << QString();
     QTest::newRow("inkscape wmf") << PictureKind::Metafile << "inkscape-shapes.wmf"
-                                  << QSize(320, 240);
+                                  << QSize(320, 240) << QString();
 }
 
 void TestPictures::drawingsMatchTheirReference()
@@ -266,6 +272,12 @@ void TestPictures::drawingsMatchTheirReference()
     QFETCH(PictureKind, kind);
     QFETCH(QString, file);
     QFETCH(QSize, size);
+    QFETCH(QString, face);
+    // Fontconfig draws Arial in Liberation Sans, Windows in Arial; Qt's
+    // offscreen platform on Windows, under Wine, knows neither name.
+    const QString drawnFace = QFontInfo(QFont(face)).family();
+    if (!face.isEmpty() && drawnFace != face && drawnFace != u"Liberation Sans")
+        QSKIP(qPrintable(face + " is drawn in " + drawnFace + " here"));
     std::string data = fixture(file);
     if (kind == PictureKind::Metafile)
         data = withoutPlaceableHeader(data);

@@ -102,6 +102,7 @@ private slots:
     void zoomTouchesNoOtherControl();
     void zoomDrawsPicturesAnew();
     void copyGivesRichAndPlainText();
+    void copiedPicturesTravelInTheHtml();
     void contextMenu();
     void pageDownOverATallPicture();
     void accessibleNamesAndTabOrder();
@@ -407,6 +408,27 @@ void TestReading::copyGivesRichAndPlainText()
     QVERIFY2(text.contains(QStringLiteral("Boots\tРОшан\nof\tSpeed\n")), qPrintable(text));
     QVERIFY(text.startsWith(QStringLiteral("Рошан first\n")));
     QVERIFY(text.contains(QStringLiteral("рошан note")));
+
+    // By keyboard: letters with Shift, a word with Ctrl+Shift.
+    view->moveCursor(QTextCursor::Start);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(view->textCursor().selectedText(), QStringLiteral("Рош"));
+    QTest::keyClick(view, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(view->textCursor().selectedText().startsWith(QStringLiteral("Рошан")));
+}
+
+void TestReading::copiedPicturesTravelInTheHtml()
+{
+    TRichEdit* view = Form1->RichEdit1;
+    view->loadFromFile(GUIDE_TEST_DATA "/pictures/writer.rtf");
+    // Painted first, as a reader sees it before copying.
+    view->viewport()->repaint();
+    view->selectAll();
+    view->copy();
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    QVERIFY(html.contains(QStringLiteral("src=\"data:image/png;base64,")));
+    QVERIFY(!html.contains(QStringLiteral("src=\"picture:")));
 }
 
 void TestReading::contextMenu()

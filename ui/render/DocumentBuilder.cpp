@@ -37,6 +37,12 @@ namespace {
 
 using namespace core::rtf;
 
+// A table of the document's top level goes to Qt in tables of about this
+// many rows, one under the other: Qt's layout of a table grows faster than
+// its rows, and lays each out in one go, which for a table of tens of
+// thousands of rows is seconds without a break.
+constexpr int RowsPerPart = 100;
+
 class Builder
 {
 public:
@@ -55,7 +61,17 @@ public:
         for (;;) {
             const std::vector<Block>& list = m_inNotes ? m_doc.footnotes : m_doc.body;
             if (m_next < list.size()) {
-                m_next = block(list, m_next, cursor, m_first);
+                if (list[m_next].kind != BlockKind::Table) {
+                    m_next = block(list, m_next, cursor, m_first);
+                } else {
+                    // A long table goes in a part at a time, each a step's work.
+                    if (!m_table)
+                        m_table = startTable(m_doc.tables[list[m_next].index]);
+                    if (tablePart(*m_table, RowsPerPart, cursor, m_first)) {
+                        m_table.reset();
+                        ++m_next;
+                    }
+                }
                 if (std::chrono::steady_clock::now() >= deadline)
                     return false;
                 continue;
@@ -96,7 +112,7 @@ private:
         case BlockKind::Paragraph:
             if (!m_inBox && hasBorders(paraFormatOf(b)))
                 return borderedRun(list, i, cursor, first);
-            paragraph(m_doc.paragraphs[b.index], cursor, first);
+            paragraph(m_doc.paragraphs[b.index], cursor, first, spacingBeside(list, i));
             break;
         case BlockKind::Table:
             table(m_doc.tables[b.index], cursor, first);
@@ -214,9 +230,68 @@ private:
         }
     }
 
-    void paragraph(const Paragraph& p, QTextCursor& cursor, bool& first)
+    // A number centred or right-aligned at the first line's indent: the line
+    // starts left of the indent by as much of the number's width, and its
+    // tab stops, which Qt counts from the line's start, move right as far.
+    // Never further left than the margin.
+    void alignMarker(const Paragraph& p, QTextBlockFormat& format)
+    {
+        if (p.markerEnd == 0 || p.markerAlignment == Alignment::Left ||
+            p.markerAlignment == Alignment::Justify)
+            return;
+        qreal width = 0;
+        for (const Run& r : p.runs) {
+            const std::uint32_t end = std::min(r.end, p.markerEnd);
+            if (r.begin >= end)
+                break;
+            if (m_doc.charFormats[r.format].picture != NoIndex)
+                continue;
+            QString part =
+                QString::fromUtf8(p.text.data() + r.begin, static_cast<qsizetype>(end - r.begin));
+            // The follow after the number is no part of its width.
+            if (end == p.markerEnd)
+                while (!part.isEmpty() && (part.back() == u'\t' || part.back() == u' '))
+                    part.chop(1);
+            width += metricsFor(r.format).horizontalAdvance(part);
+        }
+        const qreal lineStart = format.leftMargin() + format.textIndent();
+        const qreal shift =
+            std::clamp<qreal>(p.markerAlignment == Alignment::Center ? width / 2 : width, 0,
+                              std::max<qreal>(0, lineStart));
+        if (shift <= 0)
+            return;
+        format.setTextIndent(format.textIndent() - shift);
+        QList<QTextOption::Tab> tabs = format.tabPositions();
+        for (QTextOption::Tab& t : tabs)
+            t.position += shift;
+        format.setTabPositions(tabs);
+    }
+
+    // Whether the space before and after the paragraph at `i` is dropped:
+    // Word's "no space between paragraphs of the same style" keeps it only
+    // next to a paragraph of another style, or no paragraph.
+    std::pair<bool, bool> spacingBeside(const std::vector<Block>& list, std::size_t i) const
+    {
+        const ParaFormat& f = paraFormatOf(list[i]);
+        if (!f.contextualSpace)
+            return {false, false};
+        const auto sameStyle = [&](std::size_t j) {
+            return j < list.size() && list[j].kind == BlockKind::Paragraph &&
+                   paraFormatOf(list[j]).style == f.style;
+        };
+        return {i > 0 && sameStyle(i - 1), sameStyle(i + 1)};
+    }
+
+    // `dropped`: the space before and after that the paragraph goes without.
+    void paragraph(const Paragraph& p, QTextCursor& cursor, bool& first,
+                   std::pair<bool, bool> dropped = {false, false})
     {
         QTextBlockFormat format = m_formats.blockFormat(m_doc.paraFormats[p.format], m_boxIndent);
+        if (dropped.first)
+            format.setTopMargin(0);
+        if (dropped.second)
+            format.setBottomMargin(0);
+        alignMarker(p, format);
         // A break before the very first paragraph separates nothing.
         if (p.breakBefore && !(first && cursor.position() == 0)) {
             // A continuous view has no pages: the break shows as a rule across
@@ -251,29 +326,153 @@ private:
                 cursor.insertImage(image);
                 continue;
             }
-            const auto* data = p.text.data() + r.begin;
-            const QString text = QString::fromUtf8(data, static_cast<qsizetype>(r.end - r.begin));
-            cursor.insertText(text, m_formats.charFormat(r.format, needsShaping(text)));
+            // A list marker stands on the line whatever the item's text does:
+            // the number keeps its place and size beside raised or lowered
+            // text, also where the reader gave it the text's format.
+            const std::uint32_t split = std::clamp(p.markerEnd, r.begin, r.end);
+            if (split > r.begin) {
+                const QString marker = QString::fromUtf8(p.text.data() + r.begin,
+                                                         static_cast<qsizetype>(split - r.begin));
+                QTextCharFormat chars = m_formats.charFormat(r.format, needsShaping(marker));
+                chars.clearProperty(QTextFormat::TextVerticalAlignment);
+                chars.clearProperty(QTextFormat::TextBaselineOffset);
+                cursor.insertText(marker, chars);
+            }
+            if (split < r.end) {
+                const QString text =
+                    QString::fromUtf8(p.text.data() + split, static_cast<qsizetype>(r.end - split));
+                cursor.insertText(text, m_formats.charFormat(r.format, needsShaping(text)));
+            }
+        }
+    }
+
+    // A table on its way into the document: the tables it is laid out as,
+    // and of the one being built its grid and formats, where its next part
+    // begins and how far down each row's merged cells reach.
+    struct TableInProgress
+    {
+        std::span<const TableRow> rows;
+        std::vector<std::size_t> starts; // the first row of each table it is laid out as
+        std::size_t next = 0;            // the next of those to start
+        Grid grid;
+        QTextTableFormat format;
+        std::vector<QTextTableCellFormat> cellFormats;
+        std::vector<double> columns;
+        qreal seam = 0;         // how far a part after the first moves up onto the one before
+        std::vector<int> reach; // per row: the row after the last any cell begun by then covers
+        int nextRow = 0;        // of the grid; its row count once the grid is built
+        std::size_t nextCell = 0;
+        std::size_t nextOverflow = 0;
+    };
+
+    void table(const Table& t, QTextCursor& cursor, bool& first)
+    {
+        TableInProgress tip = startTable(t);
+        // Tables in cells are laid out with the cell, whole.
+        const int rows = m_tableDepth == 0 ? RowsPerPart : std::numeric_limits<int>::max();
+        while (!tablePart(tip, rows, cursor, first)) {
         }
     }
 
     // The reader gives tables that follow one another with nothing between as
     // one; each is laid out as a table of its own.
-    void table(const Table& t, QTextCursor& cursor, bool& first)
+    static TableInProgress startTable(const Table& t)
     {
-        const std::span<const TableRow> rows(t.rows);
-        const std::vector<std::size_t> starts = tableStarts(rows);
-        for (std::size_t i = 0; i < starts.size(); ++i) {
-            const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : rows.size();
-            oneTable(rows.subspan(starts[i], end - starts[i]), cursor, first);
-        }
+        TableInProgress tip;
+        tip.rows = std::span<const TableRow>(t.rows);
+        tip.starts = tableStarts(tip.rows);
+        return tip;
     }
 
-    void oneTable(std::span<const TableRow> rows, QTextCursor& cursor, bool& first)
+    // Builds the next part of the table: at least `rows` rows of the grid
+    // being built as a Qt table of its own, or more up to the first row that
+    // no merged cell spans across. Qt lays a table out whole, and finds each
+    // cell by a search over all of the table's: parts keep each layout step
+    // short. A ruled part moves up onto the one before by the rule's width,
+    // so their rules meet as one line. True once the whole table is in.
+    bool tablePart(TableInProgress& tip, int rows, QTextCursor& cursor, bool& first)
     {
-        Grid grid = buildGrid(rows, originWithin(rows));
-        if (grid.cells.empty())
+        while (tip.nextRow >= tip.grid.rows) {
+            if (tip.next >= tip.starts.size())
+                return true;
+            const std::size_t from = tip.starts[tip.next];
+            ++tip.next;
+            const std::size_t end =
+                tip.next < tip.starts.size() ? tip.starts[tip.next] : tip.rows.size();
+            startGrid(tip, tip.rows.subspan(from, end - from));
+            if (tip.grid.rows > 0) {
+                // Qt draws an empty block that a table follows no higher than
+                // nothing, as it does the block a table leaves after it: an
+                // empty paragraph the cursor ended keeps its height, and the
+                // table comes after a block of its own.
+                if (!first && cursor.block().length() <= 1)
+                    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            }
+        }
+        const Grid& grid = tip.grid;
+        const int from = tip.nextRow;
+        int to = static_cast<int>(std::min<std::int64_t>(grid.rows, std::int64_t{from} + rows));
+        while (to < grid.rows && tip.reach[static_cast<std::size_t>(to - 1)] > to)
+            ++to;
+        QTextTableFormat format = tip.format;
+        if (from > 0)
+            format.setTopMargin(-tip.seam);
+        QTextTable* table = cursor.insertTable(to - from, grid.columns, format);
+        ++m_tableDepth;
+        const std::optional<Container> outer = m_container;
+        std::size_t end = tip.nextCell;
+        while (end < grid.cells.size() && grid.cells[end].row < to)
+            ++end;
+        for (std::size_t i = tip.nextCell; i < end; ++i) {
+            const PlacedCell& p = grid.cells[i];
+            m_container =
+                tip.columns.empty()
+                    ? std::nullopt
+                    : std::optional(containerOf(grid, tip.columns, p, tip.cellFormats[i]));
+            QTextCursor inside = table->cellAt(p.row - from, p.column).firstCursorPosition();
+            bool cellFirst = true;
+            blocks(p.cell->blocks, inside, cellFirst);
+            for (; tip.nextOverflow < grid.overflow.size() &&
+                   grid.overflow[tip.nextOverflow].first == static_cast<int>(i);
+                 ++tip.nextOverflow)
+                blocks(grid.overflow[tip.nextOverflow].second->blocks, inside, cellFirst);
+        }
+        m_container = outer;
+        // A cell keeps its format, spans included, on the mark that begins its
+        // first block, which that block's character format would overwrite:
+        // so the text goes in first, then the merges, then the cell formats.
+        for (std::size_t i = tip.nextCell; i < end; ++i) {
+            const PlacedCell& p = grid.cells[i];
+            if (p.rowSpan > 1 || p.columnSpan > 1)
+                table->mergeCells(p.row - from, p.column, p.rowSpan, p.columnSpan);
+        }
+        for (std::size_t i = tip.nextCell; i < end; ++i)
+            table->cellAt(grid.cells[i].row - from, grid.cells[i].column)
+                .setFormat(tip.cellFormats[i]);
+        --m_tableDepth;
+        cursor.setPosition(table->lastPosition() + 1);
+        m_afterTable = cursor.position();
+        first = true;
+        tip.nextRow = to;
+        tip.nextCell = end;
+        if (to == grid.rows && !grid.overflow.empty())
+            notice(core::DocumentCut::TableColumns, cursor, first);
+        return to == grid.rows && tip.next >= tip.starts.size();
+    }
+
+    // Sets up the grid, formats and column widths of one of the tables a
+    // table of the document is laid out as; an empty grid when it has no cells.
+    void startGrid(TableInProgress& tip, std::span<const TableRow> rows)
+    {
+        tip.grid = buildGrid(rows, originWithin(rows));
+        tip.nextRow = 0;
+        tip.nextCell = 0;
+        tip.nextOverflow = 0;
+        Grid& grid = tip.grid;
+        if (grid.cells.empty()) {
+            grid.rows = 0;
             return;
+        }
         const RowFormat& head = rows.front().format;
         // Qt lays out a table with collapsed borders, the only kind whose
         // cells draw borders of their own, a third slower than one without.
@@ -286,12 +485,15 @@ private:
             !ruled && std::any_of(grid.cells.begin(), grid.cells.end(), [](const PlacedCell& p) {
                 return p.format && hasBorders(*p.format);
             });
-        QTextTableFormat format = borderlessTable(cellBorders);
+        QTextTableFormat& format = tip.format;
+        format = borderlessTable(cellBorders);
+        tip.seam = 0;
         if (ruled) {
             format.setBorder(ruled->width);
             format.setBorderStyle(ruled->style);
             format.setBorderBrush(ruled->color);
             format.setCellSpacing(-ruled->width);
+            tip.seam = ruled->width;
         }
         switch (head.alignment) {
         case Alignment::Center:
@@ -306,54 +508,22 @@ private:
             format.setLeftMargin(std::max<qreal>(0, pixelsFromTwips(head.left + head.gap)));
             break;
         }
-        std::vector<QTextTableCellFormat> cellFormats;
-        cellFormats.reserve(grid.cells.size());
+        tip.cellFormats.clear();
+        tip.cellFormats.reserve(grid.cells.size());
         for (const PlacedCell& p : grid.cells)
-            cellFormats.push_back(m_formats.cellFormat(p.format, *p.rowFormat, !ruled));
-        const std::vector<double> columns = columnWidths(grid, cellFormats, format);
-
-        // Qt draws an empty block that a table follows no higher than
-        // nothing, as it does the block a table leaves after it: an empty
-        // paragraph the cursor ended keeps its height, and the table comes
-        // after a block of its own.
-        if (!first && cursor.block().length() <= 1)
-            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        QTextTable* table = cursor.insertTable(grid.rows, grid.columns, format);
-        ++m_tableDepth;
-        const std::optional<Container> outer = m_container;
+            tip.cellFormats.push_back(m_formats.cellFormat(p.format, *p.rowFormat, !ruled));
+        tip.columns = columnWidths(grid, tip.cellFormats, format);
         // Sorted by the cell they join, the overflow is taken in one pass: a
         // row with thousands of cells too many must not cost a pass for each.
         std::stable_sort(grid.overflow.begin(), grid.overflow.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::size_t nextOverflow = 0;
-        for (std::size_t i = 0; i < grid.cells.size(); ++i) {
-            const PlacedCell& p = grid.cells[i];
-            m_container = columns.empty()
-                              ? std::nullopt
-                              : std::optional(containerOf(grid, columns, p, cellFormats[i]));
-            QTextCursor inside = table->cellAt(p.row, p.column).firstCursorPosition();
-            bool cellFirst = true;
-            blocks(p.cell->blocks, inside, cellFirst);
-            for (; nextOverflow < grid.overflow.size() &&
-                   grid.overflow[nextOverflow].first == static_cast<int>(i);
-                 ++nextOverflow)
-                blocks(grid.overflow[nextOverflow].second->blocks, inside, cellFirst);
+        tip.reach.assign(static_cast<std::size_t>(grid.rows), 0);
+        for (const PlacedCell& p : grid.cells) {
+            int& r = tip.reach[static_cast<std::size_t>(p.row)];
+            r = std::max(r, p.row + p.rowSpan);
         }
-        m_container = outer;
-        // A cell keeps its format, spans included, on the mark that begins its
-        // first block, which that block's character format would overwrite:
-        // so the text goes in first, then the merges, then the cell formats.
-        for (const PlacedCell& p : grid.cells)
-            if (p.rowSpan > 1 || p.columnSpan > 1)
-                table->mergeCells(p.row, p.column, p.rowSpan, p.columnSpan);
-        for (std::size_t i = 0; i < grid.cells.size(); ++i)
-            table->cellAt(grid.cells[i].row, grid.cells[i].column).setFormat(cellFormats[i]);
-        --m_tableDepth;
-        cursor.setPosition(table->lastPosition() + 1);
-        m_afterTable = cursor.position();
-        first = true;
-        if (!grid.overflow.empty())
-            notice(core::DocumentCut::TableColumns, cursor, first);
+        for (std::size_t r = 1; r < tip.reach.size(); ++r)
+            tip.reach[r] = std::max(tip.reach[r], tip.reach[r - 1]);
     }
 
     // A cell that holds a table: where it stands among its table's edges
@@ -431,7 +601,7 @@ private:
         if (room > 0 && total + format.leftMargin() > room)
             format.setLeftMargin(0);
         room = room > 0 ? std::max<qreal>(1, room - format.leftMargin()) : 0;
-        const std::vector<double> fitted = fitColumns(widths, columnMinimums(grid, cells), room);
+        std::vector<double> fitted = fitColumns(widths, columnMinimums(grid, cells), room);
         const double sum = std::accumulate(fitted.begin(), fitted.end(), 0.0);
         const bool shared = room > 0 && sum > 0 && (m_container || sum >= room - 0.5);
         QList<QTextLength> lengths;
@@ -564,6 +734,7 @@ private:
     // Where buildUntil goes on: the next top-level block, of the body or of
     // the notes, and whether the cursor's block is still empty.
     std::size_t m_next = 0;
+    std::optional<TableInProgress> m_table;
     bool m_inNotes = false;
     bool m_first = true;
 };

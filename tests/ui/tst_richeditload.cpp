@@ -1,0 +1,162 @@
+// The view's load of long guides, which goes on after the call in steps of
+// the event loop: what the view holds once it is done, and what it holds
+// when another load or an emptying comes in between.
+#include "TRichEdit.h"
+#include "core/GuideLoader.h"
+#include "ui/render/DocumentBuilder.h"
+
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string longTable(int rows)
+{
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1251 Before\\par";
+    for (int r = 0; r < rows; ++r)
+        rtf += "\\trowd\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs\\cellx2000"
+               "\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs\\cellx4000"
+               "\\pard\\intbl row " +
+               std::to_string(r) + "\\cell \\'e0\\cell\\row";
+    return rtf + "\\pard After\\par}";
+}
+
+// Words without a line end, in UTF-8.
+std::string oneLongLine(int words)
+{
+    std::string text;
+    for (int i = 0; i < words; ++i)
+        text += "слово" + std::to_string(i) + ' ';
+    return text;
+}
+
+std::string manyLines(int lines)
+{
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text += "line " + std::to_string(i) + '\n';
+    return text;
+}
+
+// Runs the event loop until the view's load is done; a load that never ends
+// fails the test instead of hanging it.
+bool finishLoad(TRichEdit& view)
+{
+    for (int turns = 0; view.isLoading() && turns < 100000; ++turns)
+        QCoreApplication::processEvents();
+    return !view.isLoading();
+}
+
+} // namespace
+
+class TestRichEditLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void longGuideEndsAsBuiltInOneGo_data();
+    void longGuideEndsAsBuiltInOneGo();
+    void longLineShownInBoundedParagraphs();
+    void nextLoadOrEmptyingStopsTheLast();
+
+private:
+    QString write(const QString& name, const std::string& bytes);
+    QTemporaryDir m_dir;
+};
+
+void TestRichEditLoad::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestRichEditLoad::write(const QString& name, const std::string& bytes)
+{
+    QString path = m_dir.filePath(name);
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+    return path;
+}
+
+void TestRichEditLoad::longGuideEndsAsBuiltInOneGo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a table of 3,000 rows")
+        << QStringLiteral("table.rtf") << QByteArray::fromStdString(longTable(3000));
+    QTest::newRow("200,000 lines of plain text")
+        << QStringLiteral("lines.txt") << QByteArray::fromStdString(manyLines(200000));
+}
+
+// However the steps fell, the view ends with the same document the builder
+// makes in one go, or with the whole plain text.
+void TestRichEditLoad::longGuideEndsAsBuiltInOneGo()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = write(name, bytes.toStdString());
+    TRichEdit view;
+    view.resize(600, 400);
+    view.loadFromFile(path.toStdString());
+    QVERIFY(finishLoad(view));
+
+    const core::LoadedGuide guide = core::loadGuideBytes(bytes.toStdString());
+    QString expected;
+    if (guide.isRtf) {
+        QTextDocument whole;
+        buildDocument(guide.rtf, whole);
+        expected = whole.toPlainText();
+    } else {
+        expected = QString::fromStdString(guide.plainText);
+    }
+    QCOMPARE(view.document()->toPlainText(), expected);
+}
+
+// A file without line ends is shown as paragraphs of at most 16 KiB, each
+// ending after a space; nothing of its text is lost or moved.
+void TestRichEditLoad::longLineShownInBoundedParagraphs()
+{
+    const std::string text = oneLongLine(20000);
+    const QString path = write(QStringLiteral("line.txt"), text);
+    TRichEdit view;
+    view.loadFromFile(path.toStdString());
+    QVERIFY(finishLoad(view));
+    const QTextDocument* doc = view.document();
+    QVERIFY(doc->blockCount() > 10);
+    QString joined;
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+        QVERIFY(b.text().toUtf8().size() <= 16 * 1024);
+        if (b.next().isValid())
+            QVERIFY(b.text().endsWith(u' '));
+        joined += b.text();
+    }
+    QCOMPARE(joined, QString::fromStdString(text));
+}
+
+// A new load, or the emptying that comes first when a row is selected, ends
+// the load still going in: nothing of it joins what the view shows next. The
+// table is long enough that its first step never takes all of it.
+void TestRichEditLoad::nextLoadOrEmptyingStopsTheLast()
+{
+    const QString table = write(QStringLiteral("stopped.rtf"), longTable(20000));
+    const QString small = write(QStringLiteral("small.txt"), "small guide");
+    TRichEdit view;
+    view.loadFromFile(table.toStdString());
+    view.loadFromFile(small.toStdString());
+    QVERIFY(finishLoad(view));
+    QCOMPARE(view.document()->toPlainText(), QStringLiteral("small guide"));
+
+    view.loadFromFile(table.toStdString());
+    view.clear();
+    QVERIFY(!view.isLoading());
+    for (int i = 0; i < 100; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(view.document()->isEmpty());
+}
+
+QTEST_MAIN(TestRichEditLoad)
+#include "tst_richeditload.moc"
