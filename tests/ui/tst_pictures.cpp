@@ -251,7 +251,11 @@ void TestPictures::drawingsMatchTheirReference_data()
     QTest::newRow("word drawing, emf+ dual")
         << PictureKind::Emf << "word-drawing-emfplus.emf" << QSize(330, 250) << "Arial";
     QTest::newRow("word drawing, its gdi records alone")
-        << PictureKind::Emf << "word-drawing-gdi.emf" << QSize(330, 250) << QString();
+        << PictureKind::Emf << "word-drawing-gdi.emf" << QSize(330, 250) << "Arial";
+    // A pie slice, a chord, an arc and an arc from the current position, text
+    // in code page 1251, under extents set and then scaled.
+    QTest::newRow("arcs and code-page text")
+        << PictureKind::Emf << "emf-arcs-text.emf" << QSize(320, 200) << "Arial";
     // drawing-shapes.svg exported by LibreOffice Draw and by Inkscape.
     QTest::newRow("libreoffice draw emf")
         << PictureKind::Emf << "lodraw-shapes.emf" << QSize(320, 240) << QString();

@@ -1,9 +1,12 @@
 #include "ui/render/EmfPlayer.h"
 
+#include "core/CodePage.h"
+
 #include "core/pictures/MetafileHeader.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace metafile {
 namespace {
@@ -148,6 +151,53 @@ void EmfPlayer::polyPoly(const ByteReader& r, bool small, bool closed)
         drawShape(path);
     else
         drawPath(path, false, true);
+}
+
+// An arc of the ellipse in `box`, counter-clockwise from the ray through
+// `from` to the ray through `to` (the whole ellipse when they are one): alone,
+// from the current position (ArcTo), closed by its chord, or as a pie slice.
+void EmfPlayer::arc(core::pictures::EmfRecord kind, const QRectF& box, QPointF from, QPointF to)
+{
+    using core::pictures::EmfRecord;
+    if (box.isEmpty())
+        return;
+    const QPointF c = box.center();
+    // Angles as QPainterPath counts them: degrees, counter-clockwise on the
+    // screen from three o'clock, with y pointing down.
+    const auto angle = [&c](QPointF p) {
+        return std::atan2(-(p.y() - c.y()), p.x() - c.x()) * 180 / std::numbers::pi;
+    };
+    const qreal start = angle(from);
+    qreal sweep = angle(to) - start;
+    while (sweep <= 0)
+        sweep += 360;
+    if (kind == EmfRecord::ArcTo) {
+        // A line from the current position to the arc's start, then the arc;
+        // the current position ends where the arc does.
+        QPainterPath a;
+        a.arcMoveTo(box, start);
+        const QPointF begin = a.currentPosition();
+        a.arcTo(box, start, sweep);
+        lineTo(begin);
+        if (inPath())
+            drawShape(a);
+        else
+            drawPath(a, false, true);
+        setPosition(a.currentPosition());
+        return;
+    }
+    QPainterPath path;
+    if (kind == EmfRecord::Pie)
+        path.moveTo(c);
+    else
+        path.arcMoveTo(box, start);
+    path.arcTo(box, start, sweep);
+    if (kind == EmfRecord::Chord || kind == EmfRecord::Pie)
+        path.closeSubpath();
+    if (kind == EmfRecord::Arc)
+        drawPath(path, false, true);
+    else
+        drawShape(path);
 }
 
 // Points with a type each, as GDI+ writes its paths: move, line, Bézier (three
@@ -414,6 +464,22 @@ void EmfPlayer::record(const core::pictures::Record& record)
         drawShape(path);
         break;
     }
+    case EmfRecord::Arc:
+    case EmfRecord::ArcTo:
+    case EmfRecord::Chord:
+    case EmfRecord::Pie:
+        arc(static_cast<EmfRecord>(record.type), rect(r, 8).normalized(),
+            QPointF(r.i32(24), r.i32(28)), QPointF(r.i32(32), r.i32(36)));
+        break;
+    case EmfRecord::ScaleViewportExtEx:
+    case EmfRecord::ScaleWindowExtEx: {
+        // Extents times a fraction for each axis; a zero denominator changes
+        // nothing, as GDI refuses it.
+        QSizeF& ext = record.is(EmfRecord::ScaleViewportExtEx) ? s.viewportExt : s.windowExt;
+        if (r.i32(12) != 0 && r.i32(20) != 0)
+            ext = QSizeF(ext.width() * r.i32(8) / r.i32(12), ext.height() * r.i32(16) / r.i32(20));
+        break;
+    }
     case EmfRecord::BeginPath:
         beginPath();
         break;
@@ -458,17 +524,27 @@ void EmfPlayer::record(const core::pictures::Record& record)
             clipToDeviceRects(rects);
         break;
     }
+    case EmfRecord::ExtTextOutA:
     case EmfRecord::ExtTextOutW: {
         const QPointF at(r.i32(36), r.i32(40));
         const std::size_t chars = r.u32(44);
         const std::uint32_t offString = r.u32(48);
         const std::uint32_t options = r.u32(52);
-        const std::string_view text16 =
-            chars <= r.size() / 2 ? r.span(offString, chars * 2) : std::string_view();
         QString string;
-        string.reserve(static_cast<qsizetype>(text16.size() / 2));
-        for (std::size_t i = 0; i + 1 < text16.size(); i += 2)
-            string += QChar(char16_t(std::uint8_t(text16[i]) | std::uint8_t(text16[i + 1]) << 8));
+        if (record.is(EmfRecord::ExtTextOutA)) {
+            // Bytes in the code page of the font's character set.
+            const int codePage = core::codePageForCharset(s.charset);
+            const std::string utf8 =
+                core::decodeCodePage(codePage ? codePage : 1252, r.span(offString, chars));
+            string = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        } else {
+            const std::string_view text16 =
+                chars <= r.size() / 2 ? r.span(offString, chars * 2) : std::string_view();
+            string.reserve(static_cast<qsizetype>(text16.size() / 2));
+            for (std::size_t i = 0; i + 1 < text16.size(); i += 2)
+                string +=
+                    QChar(char16_t(std::uint8_t(text16[i]) | std::uint8_t(text16[i + 1]) << 8));
+        }
         // ETO_GLYPH_INDEX: glyph numbers of the writer's font, not characters.
         if ((options & 0x10) && !charactersFromGlyphs(string))
             break;

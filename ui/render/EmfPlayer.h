@@ -64,6 +64,7 @@ private:
     void record(const core::pictures::Record& record);
     void polyPoly(const ByteReader& r, bool small, bool closed);
     void polyDraw(const ByteReader& r, bool small);
+    void arc(core::pictures::EmfRecord kind, const QRectF& box, QPointF from, QPointF to);
     void bitmap(const ByteReader& r, QRectF dest, const SourceBox& source, std::size_t bmiAt);
     static Object stock(std::uint32_t index);
 

@@ -146,6 +146,8 @@ protected:
     // Béziers from the current position: three points a curve.
     void bezierTo(const QPolygonF& points);
     void beginPath();
+    bool inPath() const { return m_inPath; }
+    void setPosition(QPointF p) { m_state.position = p; }
     void endPath() { m_inPath = false; }
     void closeFigure();
     void finishPath(bool fill, bool stroke);

@@ -237,3 +237,32 @@ write("word-drawing-emfplus.emf", emf96(word_records, 330, 250))
 # The same drawing's GDI records alone, as a reader without EMF+ sees it.
 write("word-drawing-gdi.emf",
       emf96([r for r in word_records if struct.unpack_from("<I", r)[0] != 70], 330, 250))
+
+# Arcs, a chord and a pie slice, text as code-page bytes, under a mapping
+# whose extents are set and then scaled: 100 logical units a side shown on
+# 320 x 200 device pixels.
+def box_record(kind, box, start, end):
+    return emf_record(kind, struct.pack("<4i2i2i", *box, *start, *end))
+
+
+arcs_records = [
+    emf_record(17, struct.pack("<I", 8)),                      # MM_ANISOTROPIC
+    emf_record(9, struct.pack("<ii", 200, 200)),               # window extent
+    emf_record(11, struct.pack("<ii", 320, 200)),              # viewport extent
+    emf_record(32, struct.pack("<iiii", 1, 2, 1, 2)),          # window extent halved
+    gdi_pen(1, 2, (0x20, 0x20, 0x60)), select(1),
+    gdi_brush(2, (0xE0, 0x90, 0x20)), select(2),
+    box_record(47, (5, 5, 45, 45), (45, 25), (25, 5)),         # pie, a quarter
+    gdi_brush(3, (0x40, 0xA0, 0xD0)), select(3),
+    box_record(46, (55, 5, 95, 45), (95, 25), (55, 25)),       # chord, upper half
+    box_record(45, (5, 55, 45, 95), (25, 55), (25, 95)),       # arc, left half
+    emf_record(27, struct.pack("<ii", 55, 95)),                # MOVETOEX
+    box_record(55, (60, 55, 95, 90), (95, 72), (77, 55)),      # ARCTO, a quarter
+    # a font of character set 204 (Cyrillic), whose byte is the 24th of LOGFONTW
+    ext_create_font(4, -8, "Arial")[:8 + 4 + 23] + b"\xcc" + ext_create_font(4, -8, "Arial")[8 + 4 + 24:],
+    select(4), text_color((0x80, 0, 0)),
+    emf_record(83, struct.pack("<4iIff", 0, 0, -1, -1, 1, 1.0, 1.0) +
+               struct.pack("<iiIII4iI", 50, 46, 6, 76, 0, 0, 0, -1, -1, 84) +
+               "Привет".encode("cp1251") + b"\0\0" + struct.pack("<6i", *([4] * 6))),
+]
+write("emf-arcs-text.emf", emf96(arcs_records, 320, 200))
