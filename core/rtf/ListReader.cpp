@@ -39,6 +39,14 @@ std::string_view firstCodePoints(std::string_view utf8, std::size_t count)
     return utf8.substr(0, at);
 }
 
+// \leveljcN and \leveljcnN: 0 left, 1 centred, 2 right. (In right-to-left
+// paragraphs \leveljcn's 0 and 2 change sides; the view lays every
+// paragraph out left to right.)
+Alignment markerAlignmentFromRtf(std::int32_t value)
+{
+    return value == 1 ? Alignment::Center : value == 2 ? Alignment::Right : Alignment::Left;
+}
+
 } // namespace
 
 bool ListReader::open(Word word, GroupState& s)
@@ -62,6 +70,7 @@ bool ListReader::open(Word word, GroupState& s)
             part = ListPart::Level;
             m_level = ListLevel{};
             m_levelText.clear();
+            m_levelAlignedRtl = false;
         }
         break;
     case Word::LevelText:
@@ -275,6 +284,13 @@ void ListReader::word(Word word, bool hasParameter, std::int32_t p, const GroupS
                             : p == 2 ? LevelFollow::Nothing
                                      : LevelFollow::Tab;
         break;
+    // Word writes both and reads \leveljcn where it is given.
+    case Word::LevelAlignment:
+    case Word::LevelAlignmentRtl:
+        if (level && (word == Word::LevelAlignmentRtl || !m_levelAlignedRtl))
+            level->alignment = markerAlignmentFromRtf(p);
+        m_levelAlignedRtl = m_levelAlignedRtl || word == Word::LevelAlignmentRtl;
+        break;
     case Word::LevelNoRestart:
         if (level)
             level->noRestart = on;
@@ -327,6 +343,15 @@ void ListReader::word(Word word, bool hasParameter, std::int32_t p, const GroupS
         case Word::OldListStart:
             m_old.startAt = p;
             break;
+        case Word::OldListLeft:
+            m_old.alignment = Alignment::Left;
+            break;
+        case Word::OldListCenter:
+            m_old.alignment = Alignment::Center;
+            break;
+        case Word::OldListRight:
+            m_old.alignment = Alignment::Right;
+            break;
         case Word::OldListFont:
             m_old.font = p;
             break;
@@ -377,11 +402,16 @@ void ListReader::addUnicode(std::int32_t value, const GroupState& s)
 
 void ListReader::endListText(std::size_t begin)
 {
-    const std::string& text = m_text.paragraph().text;
-    if (begin <= text.size() && isBlank(std::string_view(text).substr(begin))) {
+    Paragraph& p = m_text.paragraph();
+    if (begin <= p.text.size() && isBlank(std::string_view(p.text).substr(begin))) {
         m_text.truncate(begin);
         m_hasListText = false;
+        return;
     }
+    // A marker the writer put anywhere but at the paragraph's start is text
+    // like any other.
+    if (begin == 0)
+        p.markerEnd = static_cast<std::uint32_t>(p.text.size());
 }
 
 void ListReader::interrupt()
@@ -424,8 +454,13 @@ void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
         m_numbering.endOldList();
         m_oldListOpen = false;
     }
-    if (!numbered || drawn)
+    if (!numbered)
         return;
+    if (drawn) {
+        if (p.markerEnd > 0)
+            p.markerAlignment = marker.alignment;
+        return;
+    }
     if (marker.hasIndent && para.leftIndent == 0 && para.firstIndent == 0) {
         para.leftIndent = marker.leftIndent;
         para.firstIndent = marker.firstIndent;
@@ -437,6 +472,8 @@ void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
     if (marker.font != NoIndex)
         chars.font = marker.font;
     m_text.prependText(p, marker.text, chars);
+    p.markerEnd = static_cast<std::uint32_t>(marker.text.size());
+    p.markerAlignment = marker.alignment;
 }
 
 } // namespace core::rtf

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace core::rtf {
 namespace {
@@ -290,6 +291,7 @@ Paragraph TextInput::takeParagraph()
     Paragraph p;
     p.text = std::string(m_paragraph.text);
     p.runs = std::vector<Run>(m_paragraph.runs);
+    p.markerEnd = std::exchange(m_paragraph.markerEnd, 0);
     m_paragraph.text.clear();
     m_paragraph.runs.clear();
     if (p.runs.empty())
