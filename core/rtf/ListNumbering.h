@@ -66,8 +66,7 @@ struct ListLevel
     bool noRestart = false; // \levelnorestart: a shallower level does not restart it
     bool legal = false;     // \levellegal: the numbers of other levels read in decimal
     int font = NoIndex;     // the marker's font, when the level names one
-    // How the number stands at the first line's indent: it starts, centres
-    // or ends there.
+    // \leveljcN, \leveljcnN: how the number stands at the first line's indent.
     Alignment alignment = Alignment::Left;
     bool hasIndent = false;
     Twips leftIndent = 0;

@@ -402,22 +402,21 @@ void ListReader::addUnicode(std::int32_t value, const GroupState& s)
 
 void ListReader::endListText(std::size_t begin)
 {
-    Paragraph& p = m_text.paragraph();
-    if (begin <= p.text.size() && isBlank(std::string_view(p.text).substr(begin))) {
+    const std::string& text = m_text.paragraph().text;
+    if (begin <= text.size() && isBlank(std::string_view(text).substr(begin))) {
         m_text.truncate(begin);
         m_hasListText = false;
-        return;
+    } else if (begin == 0) {
+        m_listTextEnd = static_cast<std::uint32_t>(text.size());
     }
-    // A marker the writer put anywhere but at the paragraph's start is text
-    // like any other.
-    if (begin == 0)
-        p.markerEnd = static_cast<std::uint32_t>(p.text.size());
 }
 
 void ListReader::interrupt()
 {
-    m_interrupted.push_back(ParagraphLists{m_hasListText, m_hasOld, std::move(m_paragraphOld)});
+    m_interrupted.push_back(
+        ParagraphLists{m_hasListText, m_listTextEnd, m_hasOld, std::move(m_paragraphOld)});
     m_hasListText = false;
+    m_listTextEnd = 0;
     m_hasOld = false;
     m_paragraphOld = OldListLevel{};
 }
@@ -428,6 +427,7 @@ void ListReader::resume()
         return;
     ParagraphLists& p = m_interrupted.back();
     m_hasListText = p.hasListText;
+    m_listTextEnd = p.listTextEnd;
     m_hasOld = p.hasOld;
     m_paragraphOld = std::move(p.old);
     m_interrupted.pop_back();
@@ -440,8 +440,11 @@ void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
         return;
     const bool drawn = m_hasListText;
     const bool old = m_hasOld;
+    // A marker the writer drew at the paragraph's start is known by its length.
+    p.markerEnd = drawn ? std::min<std::uint32_t>(m_listTextEnd, p.text.size()) : 0;
     m_hasListText = false;
     m_hasOld = false;
+    m_listTextEnd = 0;
     ListMarker marker;
     bool numbered = false;
     if (para.list > 0 && m_numbering.next(para.list, para.listLevel, marker)) {
@@ -457,8 +460,7 @@ void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
     if (!numbered)
         return;
     if (drawn) {
-        if (p.markerEnd > 0)
-            p.markerAlignment = marker.alignment;
+        p.markerAlignment = marker.alignment;
         return;
     }
     if (marker.hasIndent && para.leftIndent == 0 && para.firstIndent == 0) {

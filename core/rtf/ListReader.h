@@ -85,10 +85,12 @@ private:
     struct ParagraphLists
     {
         bool hasListText = false;
+        std::uint32_t listTextEnd = 0;
         bool hasOld = false;
         OldListLevel old;
     };
     bool m_hasListText = false;
+    std::uint32_t m_listTextEnd = 0; // where the written marker ends, when it starts the text
     bool m_hasOld = false;
     bool m_oldListOpen = false; // a run of Word 95 numbers goes on
     OldListLevel m_paragraphOld;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace core::rtf {
 namespace {
@@ -291,7 +290,6 @@ Paragraph TextInput::takeParagraph()
     Paragraph p;
     p.text = std::string(m_paragraph.text);
     p.runs = std::vector<Run>(m_paragraph.runs);
-    p.markerEnd = std::exchange(m_paragraph.markerEnd, 0);
     m_paragraph.text.clear();
     m_paragraph.runs.clear();
     if (p.runs.empty())

@@ -42,6 +42,8 @@ private slots:
     void structure();
     void visibleText_data();
     void visibleText();
+    void listMarkers_data();
+    void listMarkers();
     void errors_data();
     void errors();
     void startsAsRtf_data();
@@ -475,6 +477,51 @@ void TestRtfReader::visibleText()
     Document doc;
     QVERIFY(readRtf(view(rtf), doc).ok());
     QCOMPARE(QString::fromStdString(core::rtf::plainText(doc)), expected);
+}
+
+// Where each paragraph's list marker ends and how its level aligns it: the
+// builder keeps the marker's own format and alignment by them.
+void TestRtfReader::listMarkers_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+    const QByteArray lists =
+        "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\leveljc2{\\leveltext\\'03(\\'00);}}"
+        "{\\listlevel\\leveljcn1{\\leveltext\\'02\\'01.;}}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+    QTest::newRow("made by the reader, aligned by the level")
+        << lists + "\\pard\\ls1 a\\par\\pard\\ls1\\ilvl1 b\\par}"
+        << "4 right|3 center";
+    QTest::newRow("written by the writer, aligned by its level")
+        << lists + "{\\listtext 99)\\tab}\\pard\\ls1 a\\par}"
+        << "4 right";
+    QTest::newRow("a blank written marker is made anew")
+        << lists + "{\\listtext\\tab}\\pard\\ls1 a\\par}"
+        << "4 right";
+    QTest::newRow("Word 95 markers, written and made, and a paragraph in no list")
+        << QByteArray("{\\rtf1{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb x}}a\\par"
+                      "\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}b\\par\\pard c\\par}")
+        << "3 left|3 left|0 left";
+    // The footnote's paragraph comes first in the document's list.
+    QTest::newRow("a footnote in the item leaves its marker known")
+        << lists + "{\\listtext 1)\\tab}\\pard\\ls1 a{\\footnote\\pard n\\par}b\\par}"
+        << "0 left|3 right";
+}
+
+void TestRtfReader::listMarkers()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    Document doc;
+    QVERIFY(readRtf(view(rtf), doc).ok());
+    QStringList markers;
+    for (const core::rtf::Paragraph& p : doc.paragraphs) {
+        const char* alignment = p.markerAlignment == core::rtf::Alignment::Right    ? "right"
+                                : p.markerAlignment == core::rtf::Alignment::Center ? "center"
+                                                                                    : "left";
+        markers << QString::number(p.markerEnd) + ' ' + alignment;
+    }
+    QCOMPARE(markers.join('|'), expected);
 }
 
 void TestRtfReader::errors_data()
