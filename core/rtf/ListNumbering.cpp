@@ -236,6 +236,7 @@ ListMarker ListNumbering::nextOld(const OldListLevel& level)
 {
     ListMarker out;
     out.font = level.font;
+    out.alignment = level.alignment;
     out.text = level.textBefore;
     switch (level.kind) {
     case OldListKind::Continue:

@@ -39,6 +39,14 @@ std::string_view firstCodePoints(std::string_view utf8, std::size_t count)
     return utf8.substr(0, at);
 }
 
+// \leveljcN and \leveljcnN: 0 left, 1 centred, 2 right. (In right-to-left
+// paragraphs \leveljcn's 0 and 2 change sides; the view lays every
+// paragraph out left to right.)
+Alignment markerAlignmentFromRtf(std::int32_t value)
+{
+    return value == 1 ? Alignment::Center : value == 2 ? Alignment::Right : Alignment::Left;
+}
+
 } // namespace
 
 bool ListReader::open(Word word, GroupState& s)
@@ -62,6 +70,7 @@ bool ListReader::open(Word word, GroupState& s)
             part = ListPart::Level;
             m_level = ListLevel{};
             m_levelText.clear();
+            m_levelAlignedRtl = false;
         }
         break;
     case Word::LevelText:
@@ -275,6 +284,13 @@ void ListReader::word(Word word, bool hasParameter, std::int32_t p, const GroupS
                             : p == 2 ? LevelFollow::Nothing
                                      : LevelFollow::Tab;
         break;
+    // Word writes both and reads \leveljcn where it is given.
+    case Word::LevelAlignment:
+    case Word::LevelAlignmentRtl:
+        if (level && (word == Word::LevelAlignmentRtl || !m_levelAlignedRtl))
+            level->alignment = markerAlignmentFromRtf(p);
+        m_levelAlignedRtl = m_levelAlignedRtl || word == Word::LevelAlignmentRtl;
+        break;
     case Word::LevelNoRestart:
         if (level)
             level->noRestart = on;
@@ -282,12 +298,6 @@ void ListReader::word(Word word, bool hasParameter, std::int32_t p, const GroupS
     case Word::LevelLegal:
         if (level)
             level->legal = on;
-        break;
-    case Word::LevelAlignment:
-        if (level)
-            level->alignment = p == 1   ? Alignment::Center
-                               : p == 2 ? Alignment::Right
-                                        : Alignment::Left;
         break;
     case Word::OverrideStartAt:
         if (part == ListPart::OverrideLevel)
@@ -332,6 +342,15 @@ void ListReader::word(Word word, bool hasParameter, std::int32_t p, const GroupS
             break;
         case Word::OldListStart:
             m_old.startAt = p;
+            break;
+        case Word::OldListLeft:
+            m_old.alignment = Alignment::Left;
+            break;
+        case Word::OldListCenter:
+            m_old.alignment = Alignment::Center;
+            break;
+        case Word::OldListRight:
+            m_old.alignment = Alignment::Right;
             break;
         case Word::OldListFont:
             m_old.font = p;

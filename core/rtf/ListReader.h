@@ -73,6 +73,7 @@ private:
     ListLevel m_level;
     std::vector<Piece> m_levelText;
     ListOverride m_override;
+    bool m_levelAlignedRtl = false; // the level being read gives \leveljcn
     LevelOverride m_overrideLevel;
     bool m_overrideStarts = false; // \listoverridestartat: the \lfolevel gives a start
 
