@@ -121,8 +121,13 @@ std::string formatNumber(NumberFormat format, int value)
         return letters(value, format == NumberFormat::UpperLetter);
     case NumberFormat::Ordinal:
         return ordinal(value);
-    case NumberFormat::DecimalZero:
-        return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+    case NumberFormat::DecimalZero: {
+        // Appended rather than added to a literal, which GCC 12 misreads at
+        // -O3 as an overlapping copy.
+        std::string text = value >= 0 && value < 10 ? "0" : "";
+        text += std::to_string(value);
+        return text;
+    }
     case NumberFormat::Bullet:
     case NumberFormat::None:
         return {};
