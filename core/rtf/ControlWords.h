@@ -88,6 +88,8 @@ enum class Word : std::uint16_t
     LevelFollow,
     LevelNoRestart,
     LevelLegal,
+    LevelAlignment,    // \leveljcN
+    LevelAlignmentRtl, // \leveljcnN: the same, from writers that know right-to-left text
     OverrideStartAt,
     OverrideFormat,
     OldListBody,
@@ -101,6 +103,9 @@ enum class Word : std::uint16_t
     OldListLowerLetter,
     OldListOrdinal,
     OldListStart,
+    OldListLeft,
+    OldListCenter,
+    OldListRight,
     OldListFont,
     // Characters; the words from here to LastFormatting also count in styles
     ParagraphStyle,

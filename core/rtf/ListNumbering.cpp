@@ -220,6 +220,7 @@ bool ListNumbering::next(int number, int level, ListMarker& out)
     }
     out.text += followText(def.follow);
     out.font = def.font;
+    out.alignment = def.alignment;
     out.hasIndent = def.hasIndent;
     out.leftIndent = def.leftIndent;
     out.firstIndent = def.firstIndent;
@@ -235,6 +236,7 @@ ListMarker ListNumbering::nextOld(const OldListLevel& level)
 {
     ListMarker out;
     out.font = level.font;
+    out.alignment = level.alignment;
     out.text = level.textBefore;
     switch (level.kind) {
     case OldListKind::Continue:

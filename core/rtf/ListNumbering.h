@@ -66,6 +66,8 @@ struct ListLevel
     bool noRestart = false; // \levelnorestart: a shallower level does not restart it
     bool legal = false;     // \levellegal: the numbers of other levels read in decimal
     int font = NoIndex;     // the marker's font, when the level names one
+    // \leveljcN, \leveljcnN: how the number stands at the first line's indent.
+    Alignment alignment = Alignment::Left;
     bool hasIndent = false;
     Twips leftIndent = 0;
     Twips firstIndent = 0;
@@ -100,6 +102,7 @@ struct ListMarker
 {
     std::string text;
     int font = NoIndex;
+    Alignment alignment = Alignment::Left;
     bool hasIndent = false;
     Twips leftIndent = 0;
     Twips firstIndent = 0;
@@ -120,9 +123,10 @@ struct OldListLevel
     int outlineLevel = 1; // 1..9, for Outline
     NumberFormat format = NumberFormat::Decimal;
     int startAt = 1;
-    std::string textBefore; // \pntxtb
-    std::string textAfter;  // \pntxta
-    int font = NoIndex;     // \pnfN
+    std::string textBefore;                // \pntxtb
+    std::string textAfter;                 // \pntxta
+    int font = NoIndex;                    // \pnfN
+    Alignment alignment = Alignment::Left; // \pnql, \pnqc, \pnqr
 };
 
 class ListNumbering

@@ -39,6 +39,14 @@ std::string_view firstCodePoints(std::string_view utf8, std::size_t count)
     return utf8.substr(0, at);
 }
 
+// \leveljcN and \leveljcnN: 0 left, 1 centred, 2 right. (In right-to-left
+// paragraphs \leveljcn's 0 and 2 change sides; the view lays every
+// paragraph out left to right.)
+Alignment markerAlignmentFromRtf(std::int32_t value)
+{
+    return value == 1 ? Alignment::Center : value == 2 ? Alignment::Right : Alignment::Left;
+}
+
 } // namespace
 
 bool ListReader::open(Word word, GroupState& s)
@@ -62,6 +70,7 @@ bool ListReader::open(Word word, GroupState& s)
             part = ListPart::Level;
             m_level = ListLevel{};
             m_levelText.clear();
+            m_levelAlignedRtl = false;
         }
         break;
     case Word::LevelText:
@@ -275,6 +284,13 @@ void ListReader::word(Word word, bool hasParameter, std::int32_t p, const GroupS
                             : p == 2 ? LevelFollow::Nothing
                                      : LevelFollow::Tab;
         break;
+    // Word writes both and reads \leveljcn where it is given.
+    case Word::LevelAlignment:
+    case Word::LevelAlignmentRtl:
+        if (level && (word == Word::LevelAlignmentRtl || !m_levelAlignedRtl))
+            level->alignment = markerAlignmentFromRtf(p);
+        m_levelAlignedRtl = m_levelAlignedRtl || word == Word::LevelAlignmentRtl;
+        break;
     case Word::LevelNoRestart:
         if (level)
             level->noRestart = on;
@@ -326,6 +342,15 @@ void ListReader::word(Word word, bool hasParameter, std::int32_t p, const GroupS
             break;
         case Word::OldListStart:
             m_old.startAt = p;
+            break;
+        case Word::OldListLeft:
+            m_old.alignment = Alignment::Left;
+            break;
+        case Word::OldListCenter:
+            m_old.alignment = Alignment::Center;
+            break;
+        case Word::OldListRight:
+            m_old.alignment = Alignment::Right;
             break;
         case Word::OldListFont:
             m_old.font = p;
@@ -381,13 +406,17 @@ void ListReader::endListText(std::size_t begin)
     if (begin <= text.size() && isBlank(std::string_view(text).substr(begin))) {
         m_text.truncate(begin);
         m_hasListText = false;
+    } else if (begin == 0) {
+        m_listTextEnd = static_cast<std::uint32_t>(text.size());
     }
 }
 
 void ListReader::interrupt()
 {
-    m_interrupted.push_back(ParagraphLists{m_hasListText, m_hasOld, std::move(m_paragraphOld)});
+    m_interrupted.push_back(
+        ParagraphLists{m_hasListText, m_listTextEnd, m_hasOld, std::move(m_paragraphOld)});
     m_hasListText = false;
+    m_listTextEnd = 0;
     m_hasOld = false;
     m_paragraphOld = OldListLevel{};
 }
@@ -398,6 +427,7 @@ void ListReader::resume()
         return;
     ParagraphLists& p = m_interrupted.back();
     m_hasListText = p.hasListText;
+    m_listTextEnd = p.listTextEnd;
     m_hasOld = p.hasOld;
     m_paragraphOld = std::move(p.old);
     m_interrupted.pop_back();
@@ -410,8 +440,11 @@ void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
         return;
     const bool drawn = m_hasListText;
     const bool old = m_hasOld;
+    // A marker the writer drew at the paragraph's start is known by its length.
+    p.markerEnd = drawn ? std::min<std::uint32_t>(m_listTextEnd, p.text.size()) : 0;
     m_hasListText = false;
     m_hasOld = false;
+    m_listTextEnd = 0;
     ListMarker marker;
     bool numbered = false;
     if (para.list > 0 && m_numbering.next(para.list, para.listLevel, marker)) {
@@ -424,8 +457,12 @@ void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
         m_numbering.endOldList();
         m_oldListOpen = false;
     }
-    if (!numbered || drawn)
+    if (!numbered)
         return;
+    if (drawn) {
+        p.markerAlignment = marker.alignment;
+        return;
+    }
     if (marker.hasIndent && para.leftIndent == 0 && para.firstIndent == 0) {
         para.leftIndent = marker.leftIndent;
         para.firstIndent = marker.firstIndent;
@@ -437,6 +474,8 @@ void ListReader::endParagraph(Paragraph& p, ParaFormat& para)
     if (marker.font != NoIndex)
         chars.font = marker.font;
     m_text.prependText(p, marker.text, chars);
+    p.markerEnd = static_cast<std::uint32_t>(marker.text.size());
+    p.markerAlignment = marker.alignment;
 }
 
 } // namespace core::rtf

@@ -73,6 +73,7 @@ private:
     ListLevel m_level;
     std::vector<Piece> m_levelText;
     ListOverride m_override;
+    bool m_levelAlignedRtl = false; // the level being read gives \leveljcn
     LevelOverride m_overrideLevel;
     bool m_overrideStarts = false; // \listoverridestartat: the \lfolevel gives a start
 
@@ -84,10 +85,12 @@ private:
     struct ParagraphLists
     {
         bool hasListText = false;
+        std::uint32_t listTextEnd = 0;
         bool hasOld = false;
         OldListLevel old;
     };
     bool m_hasListText = false;
+    std::uint32_t m_listTextEnd = 0; // where the written marker ends, when it starts the text
     bool m_hasOld = false;
     bool m_oldListOpen = false; // a run of Word 95 numbers goes on
     OldListLevel m_paragraphOld;

@@ -1044,6 +1044,8 @@ void Reader::addFootnoteNumber(Paragraph& p, int number)
     m_text.prependText(p, " ", chars);
     chars.vertical = VerticalPosition::Superscript;
     m_text.prependText(p, std::to_string(number), chars);
+    // The paragraph no longer begins with its list marker.
+    p.markerEnd = 0;
 }
 
 void Reader::finishPicture()

@@ -55,8 +55,12 @@ done
 find "$top" -iname '*.dll' -o -iname '*.exe' | while read -r f; do "$strip" --strip-unneeded "$f"; done
 
 cp -r "$samples" "$top/db"
-# Notepad reads the text best with Windows line ends.
-sed 's/$/\r/' "$readme" >"$top/README.txt"
+# Windows line ends, and a byte-order mark so that Notepad before Windows 10
+# reads the Russian as UTF-8 and not in the system's code page.
+{
+    printf '\357\273\277'
+    sed 's/$/\r/' "$readme"
+} >"$top/README.txt"
 
 find "$stage" -type d -exec chmod 0755 {} +
 find "$stage" -type f -exec chmod 0644 {} +

@@ -42,6 +42,8 @@ private slots:
     void structure();
     void visibleText_data();
     void visibleText();
+    void listMarkers_data();
+    void listMarkers();
     void errors_data();
     void errors();
     void startsAsRtf_data();
@@ -358,11 +360,37 @@ void TestRtfReader::structure_data()
                "{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}\\fi-360\\li720}\\listid7}}"
                "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
                "{\\listtext\\pard\\plain \\'95\\tab}\\pard\\fi-360\\li720\\ls1\\ilvl1 item\\par}")
-        << "P li720 fi-360 ls1 ilvl1\n  \"•\\titem\"\n";
+        << "P li720 fi-360 ls1 ilvl1 marker4\n  \"•\\titem\"\n";
     QTest::newRow("WordPad list")
         << QByteArray("{\\rtf1{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1"
                       "\\pndec{\\pntxta.}}\\fi-360\\li720 first\\par}")
-        << "P li720 fi-360 ls0\n  \"1.\\t\" f0\n  \"first\"\n";
+        << "P li720 fi-360 ls0 marker3\n  \"1.\\t\" f0\n  \"first\"\n";
+    // The marker's length and its level's alignment: \leveljcn wins over
+    // \leveljc in either order; a marker the writer draws counts as one made.
+    QTest::newRow("list numbers centred and right-aligned")
+        << QByteArray(
+               "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\leveljc1{\\leveltext\\'02\\'00.;}"
+               "\\fi-360\\li720}{\\listlevel\\levelnfc4\\leveljc0\\leveljcn2{\\leveltext"
+               "\\'02\\'01);}\\fi-360\\li1440}{\\listlevel\\levelnfc2\\leveljcn1\\leveljc2"
+               "{\\leveltext\\'02\\'02.;}\\fi-360\\li2160}\\listid5}}{\\*\\listoverridetable"
+               "{\\listoverride\\listid5\\ls1}}\\pard\\ls1 one\\par\\pard\\ls1\\ilvl1 two\\par"
+               "\\pard\\ls1\\ilvl2 three\\par{\\listtext 2.\\tab}\\pard\\ls1 drawn\\par}")
+        << "P li720 fi-360 ls1 marker3 markerqc\n  \"1.\\tone\"\n"
+           "P li1440 fi-360 ls1 ilvl1 marker3 markerqr\n  \"a)\\ttwo\"\n"
+           "P li2160 fi-360 ls1 ilvl2 marker3 markerqc\n  \"i.\\tthree\"\n"
+           "P ls1 marker3 markerqc\n  \"2.\\tdrawn\"\n";
+    QTest::newRow("Word 95 numbers centred and right-aligned")
+        << QByteArray("{\\rtf1{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnqr\\pndec{\\pntxta.}}"
+                      "\\fi-360\\li720 drawn\\par{\\*\\pn\\pnlvlbody\\pnqc\\pnucrm{\\pntxta.}}"
+                      "\\fi-360\\li720 made\\par}")
+        << "P li720 fi-360 ls0 marker3 markerqr\n  \"1.\\tdrawn\"\n"
+           "P li720 fi-360 ls0 marker4 markerqc\n  \"II.\\tmade\"\n";
+    // Text before it, a footnote's number too, makes a marker plain text.
+    QTest::newRow("a marker not at the paragraph's start")
+        << QByteArray("{\\rtf1 a{\\footnote\\pard{\\listtext 1.\\tab}\\ls0 b}\\par"
+                      " c{\\listtext 1.\\tab}d\\par}")
+        << "P\n  \"a\"\n  \"1\" super\nP\n  \"c1.\\td\"\nfootnotes\n  P\n    \"1\" super\n"
+           "    \" 1.\\tb\"\n";
     QTest::newRow("hyperlink")
         << QByteArray(
                "{\\rtf1{\\field{\\*\\fldinst {HYPERLINK \"http://example.com/a b\" \\\\o \"tip\"}}"
@@ -388,7 +416,7 @@ void TestRtfReader::structure_data()
         << QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'02\\'00.;}}"
                       "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
                       "{\\listtext 2.\\tab}\\pard\\ls1 item{\\footnote\\pard\\plain note}\\par}")
-        << "P ls1\n  \"2.\\titem\"\n  \"1\" super\nfootnotes\n  P\n    \"1\" super\n"
+        << "P ls1 marker3\n  \"2.\\titem\"\n  \"1\" super\nfootnotes\n  P\n    \"1\" super\n"
            "    \" note\"\n";
     QTest::newRow("footnotes at the end")
         << QByteArray(
@@ -449,6 +477,51 @@ void TestRtfReader::visibleText()
     Document doc;
     QVERIFY(readRtf(view(rtf), doc).ok());
     QCOMPARE(QString::fromStdString(core::rtf::plainText(doc)), expected);
+}
+
+// Where each paragraph's list marker ends and how its level aligns it: the
+// builder keeps the marker's own format and alignment by them.
+void TestRtfReader::listMarkers_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+    const QByteArray lists =
+        "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\leveljc2{\\leveltext\\'03(\\'00);}}"
+        "{\\listlevel\\leveljcn1{\\leveltext\\'02\\'01.;}}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+    QTest::newRow("made by the reader, aligned by the level")
+        << lists + "\\pard\\ls1 a\\par\\pard\\ls1\\ilvl1 b\\par}"
+        << "4 right|3 center";
+    QTest::newRow("written by the writer, aligned by its level")
+        << lists + "{\\listtext 99)\\tab}\\pard\\ls1 a\\par}"
+        << "4 right";
+    QTest::newRow("a blank written marker is made anew")
+        << lists + "{\\listtext\\tab}\\pard\\ls1 a\\par}"
+        << "4 right";
+    QTest::newRow("Word 95 markers, written and made, and a paragraph in no list")
+        << QByteArray("{\\rtf1{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb x}}a\\par"
+                      "\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}b\\par\\pard c\\par}")
+        << "3 left|3 left|0 left";
+    // The footnote's paragraph comes first in the document's list.
+    QTest::newRow("a footnote in the item leaves its marker known")
+        << lists + "{\\listtext 1)\\tab}\\pard\\ls1 a{\\footnote\\pard n\\par}b\\par}"
+        << "0 left|3 right";
+}
+
+void TestRtfReader::listMarkers()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    Document doc;
+    QVERIFY(readRtf(view(rtf), doc).ok());
+    QStringList markers;
+    for (const core::rtf::Paragraph& p : doc.paragraphs) {
+        const char* alignment = p.markerAlignment == core::rtf::Alignment::Right    ? "right"
+                                : p.markerAlignment == core::rtf::Alignment::Center ? "center"
+                                                                                    : "left";
+        markers << QString::number(p.markerEnd) + ' ' + alignment;
+    }
+    QCOMPARE(markers.join('|'), expected);
 }
 
 void TestRtfReader::errors_data()
@@ -532,7 +605,9 @@ void TestRtfReader::startsAsRtf()
 //    continued item, a run of numbers that a plain paragraph ends;
 // abiword-lists: AbiWord's lists, blank \listtext for numbered items;
 // footnote-without-mark: footnotes that write no \chftn, numbered in the text
-//    and at the end.
+//    and at the end;
+// libreoffice-roman-right: LibreOffice's list of roman numbers aligned right,
+//    with a centred level inside it and an item in raised text.
 // Each dump was checked by hand against the document and LibreOffice's
 // rendering of it.
 void TestRtfReader::wordProcessorFixture_data()
@@ -542,7 +617,7 @@ void TestRtfReader::wordProcessorFixture_data()
          {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian", "star-mid-group",
           "mail-fromhtml", "word95-drawing-textbox", "ruby-eq-fields", "symbol-font-markers",
           "shape-properties", "fields-in-lists", "lists-from-table", "word95-pn-lists",
-          "abiword-lists", "footnote-without-mark"})
+          "abiword-lists", "footnote-without-mark", "libreoffice-roman-right"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
