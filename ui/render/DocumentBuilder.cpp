@@ -318,10 +318,12 @@ private:
     // same either way, share a block, up to ParagraphsPerBlock of them.
     bool joinsLast(const Paragraph& p, bool first)
     {
-        if (first || m_lastFormat != p.format || p.breakBefore || m_tableDepth != 0 || m_inBox ||
+        if (first || m_lastFormat == NoFormat || p.breakBefore || m_tableDepth != 0 || m_inBox ||
             m_doc.body.size() <= ManyBlocks || m_joined + 1 >= ParagraphsPerBlock)
             return false;
         const ParaFormat& f = m_doc.paraFormats[p.format];
+        if (m_lastFormat != p.format && !(m_doc.paraFormats[m_lastFormat] == f))
+            return false;
         if (f.spaceBefore != 0 || f.spaceAfter != 0 || f.firstIndent != 0 || f.list != NoIndex)
             return false;
         ++m_joined;
