@@ -79,6 +79,9 @@ int main(int argc, char** argv)
     QElapsedTimer load;
     load.start();
     view->loadFromFile(argv[1]);
+    // A long guide goes on into the view in steps of the event loop.
+    while (view->isLoading())
+        QCoreApplication::processEvents();
     std::printf("guide %s loaded in %.0f ms, %d positions\n", argv[1], ms(load),
                 view->document()->characterCount());
     QElapsedTimer fold;

@@ -79,6 +79,9 @@ struct View
     {
         const auto start = Clock::now();
         edit.loadFromFile(path);
+        // A long guide goes on into the view in steps of the event loop.
+        while (edit.isLoading())
+            QCoreApplication::processEvents();
         const auto built = Clock::now();
         // The view gave the document its width already; setting it again
         // would start the layout over (Qt does not compare), which the

@@ -38,15 +38,6 @@ constexpr std::size_t PlainPieceBytes = 64 * 1024;
 // bytes, each broken after a space where it has one, so that no step lays out
 // more than that of it.
 constexpr std::size_t MaxPlainLineBytes = 16 * 1024;
-// Qt keeps some 500 bytes of layout for each paragraph: a plain text of
-// millions of short lines would take gigabytes. Past this many lines, up to
-// LinesPerParagraph of them, and no more than ParagraphBytes, share a
-// paragraph, separated by line breaks, which look the same.
-constexpr std::size_t ManyPlainLines = 100'000;
-constexpr int LinesPerParagraph = 32;
-constexpr std::size_t ParagraphBytes = 4096;
-// U+2028 in UTF-8: a line break within a paragraph.
-constexpr std::string_view LineBreak = "\xE2\x80\xA8";
 
 // Where a line longer than MaxPlainLineBytes, starting at `from`, is broken:
 // after its last space within the bound, else at the last character boundary.
@@ -154,6 +145,7 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
                             Qt::LinksAccessibleByMouse);
     m_loadTimer = new QTimer(this);
     m_loadTimer->setInterval(0);
+
     connect(m_loadTimer, &QTimer::timeout, this,
             [this] { runHandler([this] { continueLoading(); }); });
     // Search highlights follow the part of the guide in view.
@@ -225,11 +217,9 @@ void TRichEdit::loadFromFile(const std::string& path)
     if (m_loading->isRtf)
         m_build = std::make_unique<StagedBuild>(m_loading->rtf, *doc);
     m_plainNext = 0;
-    m_plainLines = 0;
-    m_plainParagraphBytes = 0;
-    m_joinPlainLines = !m_loading->isRtf &&
-                       std::count(m_loading->plainText.begin(), m_loading->plainText.end(), '\n') >
-                           static_cast<std::ptrdiff_t>(ManyPlainLines);
+    // A guide that goes in whole is built here, and Qt lays it out in steps
+    // of its own; one that goes in by steps of ours has its first part built
+    // here, the rest from the event loop.
     const bool done = loadStep(*doc, goesInSteps(*m_loading) ? Clock::duration(FirstStepBudget)
                                                              : Clock::duration::max());
     // The view deletes the document it made itself when it is replaced; the
@@ -244,10 +234,9 @@ void TRichEdit::loadFromFile(const std::string& path)
         finishLoading();
         return;
     }
-    // The first part is laid out here, with the first screen, so that the
-    // first step after it lays out only its own; that step's budget is
-    // small, and grows as the steps show what the layout costs.
-    (void)doc->documentLayout()->documentSize();
+    // The first step after the handler also lays out the part the handler
+    // put in: its budget is small, and grows as the steps show what the
+    // layout costs.
     m_stepBudget = FirstTimerStepBudget;
     m_loadTimer->start();
 }
@@ -271,6 +260,8 @@ bool TRichEdit::loadStep(QTextDocument& doc, Clock::duration budget)
 {
     if (m_build)
         return m_build->step(budget);
+    if (budget == Clock::duration::max())
+        return appendPlainText(doc, Clock::time_point::max());
     return appendPlainText(doc, Clock::now() + budget);
 }
 
@@ -309,24 +300,11 @@ bool TRichEdit::appendPlainText(QTextDocument& doc, Clock::time_point deadline)
                 piece.append(text, m_plainNext, end - m_plainNext);
                 piece += '\n';
                 m_plainNext = end;
-                m_plainLines = 0;
-                m_plainParagraphBytes = 0;
                 continue;
             }
-            piece.append(text, m_plainNext, lineEnd - m_plainNext);
-            m_plainParagraphBytes += lineEnd - m_plainNext;
-            m_plainNext = lineEnd;
-            if (lineEnd == text.size())
-                break;
-            ++m_plainNext;
-            if (m_joinPlainLines && ++m_plainLines < LinesPerParagraph &&
-                m_plainParagraphBytes < ParagraphBytes) {
-                piece += LineBreak;
-            } else {
-                piece += '\n';
-                m_plainLines = 0;
-                m_plainParagraphBytes = 0;
-            }
+            const std::size_t end = std::min(lineEnd + 1, text.size());
+            piece.append(text, m_plainNext, end - m_plainNext);
+            m_plainNext = end;
         }
         cursor.insertText(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
         if (Clock::now() >= deadline)

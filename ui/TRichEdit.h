@@ -127,9 +127,6 @@ private:
     std::unique_ptr<core::LoadedGuide> m_loading;
     std::unique_ptr<StagedBuild> m_build;
     std::size_t m_plainNext = 0;
-    bool m_joinPlainLines = false; // many lines: several to a paragraph
-    int m_plainLines = 0;          // lines in the paragraph being filled
-    std::size_t m_plainParagraphBytes = 0;
     QTimer* m_loadTimer = nullptr;
     Clock::duration m_stepBudget{};
 };

@@ -166,6 +166,9 @@ int main(int argc, char** argv)
         QElapsedTimer t;
         t.start();
         view.loadFromFile(path);
+        // A long guide goes on into the view in steps of the event loop.
+        while (view.isLoading())
+            QCoreApplication::processEvents();
         const QSizeF size = view.document()->size();
         click.push_back(msSince(t));
         if (size.isEmpty())
@@ -214,6 +217,8 @@ int main(int argc, char** argv)
         QElapsedTimer t;
         t.start();
         view.loadFromFile(brokenPath);
+        while (view.isLoading())
+            QCoreApplication::processEvents();
         view.document()->size();
         std::printf("300000 broken pictures (%.1f MB), click to laid out %8.1f ms\n",
                     static_cast<double>(broken.size()) / 1e6, msSince(t));

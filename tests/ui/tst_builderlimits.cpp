@@ -56,6 +56,7 @@ private slots:
     void paragraphLimitNotice();
     void tableColumnsNotice();
     void pictureBudgetNotice();
+    void manyParagraphsShareBlocks();
 };
 
 void TestBuilderLimits::tables_data()
@@ -193,6 +194,31 @@ void TestBuilderLimits::pictureBudgetNotice()
     QCOMPARE(text.left(at), QStringLiteral("Картинки: ") +
                                 QString(MaxDocumentPictures, QChar::ObjectReplacementCharacter));
     QCOMPARE(text.mid(at + line.size()).count(QChar::ObjectReplacementCharacter), 2);
+}
+
+// A document of more top-level paragraphs than Qt lays out in reasonable
+// time: neighbouring plain paragraphs of one format share blocks after line
+// breaks, all their text kept in order; one with space after it stays apart.
+void TestBuilderLimits::manyParagraphsShareBlocks()
+{
+    Model m;
+    const int count = 300'100;
+    ParaFormat spaced;
+    spaced.spaceAfter = 120;
+    QString expected;
+    for (int i = 0; i < count; ++i) {
+        const std::string text = std::to_string(i);
+        m.add({i == 1000 ? m.paragraph({{text}}, spaced) : m.text(text)});
+        expected += QString::fromStdString(text) + (i + 1 < count ? "\n" : "");
+    }
+    QTextDocument doc;
+    buildDocument(m.doc, doc);
+    QCOMPARE(doc.toPlainText(), expected);
+    QVERIFY2(doc.blockCount() < count / 16, qPrintable(QString::number(doc.blockCount())));
+    QCOMPARE(doc.findBlockByNumber(0).text().count(QChar::LineSeparator), 31);
+    const QTextBlock spacedBlock =
+        doc.findBlock(static_cast<int>(expected.indexOf(u"\n1000\n")) + 1);
+    QCOMPARE(spacedBlock.text(), QStringLiteral("1000"));
 }
 
 QTEST_MAIN(TestBuilderLimits)

@@ -43,6 +43,9 @@ using namespace core::rtf;
 // thousands of rows is seconds without a break.
 constexpr int RowsPerPart = 100;
 
+constexpr std::size_t ManyBlocks = 300'000;
+constexpr int ParagraphsPerBlock = 32;
+
 class Builder
 {
 public:
@@ -310,7 +313,13 @@ private:
         // while it is empty: an empty paragraph there takes a block of its own.
         if (first && p.runs.empty() && cursor.position() == m_afterTable)
             first = false;
-        startBlock(cursor, first, format, firstChars);
+        if (joinsLast(p, first)) {
+            cursor.insertText(QString(QChar::LineSeparator), firstChars);
+        } else {
+            startBlock(cursor, first, format, firstChars);
+            m_joined = 0;
+        }
+        m_lastFormat = m_tableDepth == 0 && !m_inBox ? p.format : NoFormat;
         for (const Run& r : p.runs) {
             if (const int picture = m_doc.charFormats[r.format].picture; picture != NoIndex) {
                 const bool spent = m_pictures.decoder().budgetSpent();
@@ -372,6 +381,26 @@ private:
         const int rows = m_tableDepth == 0 ? RowsPerPart : std::numeric_limits<int>::max();
         while (!tablePart(tip, rows, cursor, first)) {
         }
+    }
+
+    // Whether the paragraph goes into the last one's block after a line
+    // break. Qt's layout of a document slows down without end past some
+    // hundreds of thousands of blocks in a row: in a document of more
+    // top-level blocks than ManyBlocks, neighbouring paragraphs of one format
+    // with no space around them and no first-line indent, which look the
+    // same either way, share a block, up to ParagraphsPerBlock of them.
+    bool joinsLast(const Paragraph& p, bool first)
+    {
+        if (first || m_lastFormat == NoFormat || p.breakBefore || m_tableDepth != 0 || m_inBox ||
+            m_doc.body.size() <= ManyBlocks || m_joined + 1 >= ParagraphsPerBlock)
+            return false;
+        const ParaFormat& f = m_doc.paraFormats[p.format];
+        if (m_lastFormat != p.format && !(m_doc.paraFormats[m_lastFormat] == f))
+            return false;
+        if (f.spaceBefore != 0 || f.spaceAfter != 0 || f.firstIndent != 0 || f.list != NoIndex)
+            return false;
+        ++m_joined;
+        return true;
     }
 
     // The reader gives tables that follow one another with nothing between as
@@ -731,6 +760,8 @@ private:
     std::pair<Twips, Twips> m_boxIndent{0, 0}; // left and right indents a border box took
     DocumentPictures m_pictures;
     std::optional<bool> m_russian;
+    std::uint32_t m_lastFormat = NoFormat; // of the last top-level paragraph, for joinsLast
+    int m_joined = 0;                      // paragraphs joined to the block being filled
     // Where buildUntil goes on: the next top-level block, of the body or of
     // the notes, and whether the cursor's block is still empty.
     std::size_t m_next = 0;
