@@ -63,6 +63,7 @@ private slots:
     void fitColumns();
     void tablesFitTheirRoom_data();
     void tablesFitTheirRoom();
+    void ruledGridKeepsLongWordWhole();
     void emptyLinesBesideTablesKeepTheirHeight();
     void fontsDrawnInTheFacesNamed_data();
     void fontsDrawnInTheFacesNamed();
@@ -1182,6 +1183,19 @@ void TestDocumentBuilder::tablesFitTheirRoom()
         QVERIFY2(qAbs(width - cellWidth) < cellWidth * 0.05,
                  qPrintable(QStringLiteral("%1 wide").arg(width)));
     }
+}
+
+// In a grid ruled alike on every side the table draws the rules around
+// each cell, so a word's room in a narrow column loses them as well: the
+// long word stays whole where the next column can give.
+void TestDocumentBuilder::ruledGridKeepsLongWordWhole()
+{
+    Model m;
+    const Border line{BorderStyle::Single, 10, NoIndex};
+    m.add({m.table({row({{ruled(cellTo(900), line), {m.text("Antidisestablishmentarianism")}},
+                         {ruled(cellTo(9000), line), {m.text("Wide column with room.")}}})})});
+    const Laidout laid(m.doc, 570);
+    QCOMPARE(laid.blockOf(QStringLiteral("Antidisestablishmentarianism")).layout()->lineCount(), 1);
 }
 
 // An empty paragraph of 24 points before, between and after tables is as

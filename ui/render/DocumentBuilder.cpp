@@ -541,7 +541,9 @@ private:
         tip.cellFormats.reserve(grid.cells.size());
         for (const PlacedCell& p : grid.cells)
             tip.cellFormats.push_back(m_formats.cellFormat(p.format, *p.rowFormat, !ruled));
-        tip.columns = columnWidths(grid, tip.cellFormats, format);
+        // A ruled grid draws its rules as the table's border around every
+        // cell, not as the cells' own borders: a word's room loses them too.
+        tip.columns = columnWidths(grid, tip.cellFormats, format, ruled ? 2 * ruled->width : 0);
         // Sorted by the cell they join, the overflow is taken in one pass: a
         // row with thousands of cells too many must not cost a pass for each.
         std::stable_sort(grid.overflow.begin(), grid.overflow.end(),
@@ -616,7 +618,7 @@ private:
     // inside a cell always does. Empty where the grid has no widths.
     std::vector<double> columnWidths(const Grid& grid,
                                      const std::vector<QTextTableCellFormat>& cells,
-                                     QTextTableFormat& format)
+                                     QTextTableFormat& format, qreal rules)
     {
         if (grid.edges.empty())
             return {};
@@ -630,7 +632,7 @@ private:
         if (room > 0 && total + format.leftMargin() > room)
             format.setLeftMargin(0);
         room = room > 0 ? std::max<qreal>(1, room - format.leftMargin()) : 0;
-        std::vector<double> fitted = fitColumns(widths, columnMinimums(grid, cells), room);
+        std::vector<double> fitted = fitColumns(widths, columnMinimums(grid, cells, rules), room);
         const double sum = std::accumulate(fitted.begin(), fitted.end(), 0.0);
         const bool shared = room > 0 && sum > 0 && (m_container || sum >= room - 0.5);
         QList<QTextLength> lengths;
@@ -645,9 +647,10 @@ private:
     }
 
     // Per column, the width its widest word needs with its cell's padding
-    // and borders; cells that span columns leave theirs to the spanned ones.
+    // and borders, and `rules` pixels of the table's own rules; cells that
+    // span columns leave theirs to the spanned ones.
     std::vector<double> columnMinimums(const Grid& grid,
-                                       const std::vector<QTextTableCellFormat>& cells)
+                                       const std::vector<QTextTableCellFormat>& cells, qreal rules)
     {
         std::vector<double> minimums(grid.edges.size() - 1, 0.0);
         for (std::size_t i = 0; i < grid.cells.size(); ++i) {
@@ -659,8 +662,8 @@ private:
                 continue;
             const QTextTableCellFormat& c = cells[i];
             // A pixel more for the rounding of the layout's own widths.
-            const double need =
-                word + c.leftPadding() + c.rightPadding() + c.leftBorder() + c.rightBorder() + 1;
+            const double need = word + c.leftPadding() + c.rightPadding() + c.leftBorder() +
+                                c.rightBorder() + rules + 1;
             double& m = minimums[static_cast<std::size_t>(p.column)];
             m = std::max(m, need);
         }
