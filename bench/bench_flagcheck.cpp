@@ -34,7 +34,12 @@ double processCpuSeconds()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-enum class Ticks { None, Empty, Check };
+enum class Ticks
+{
+    None,
+    Empty,
+    Check
+};
 
 // CPU share of one core while the event loop runs for `seconds`: with no
 // timer, with a timer of the same period whose ticks do nothing, or with the

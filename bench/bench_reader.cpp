@@ -9,8 +9,8 @@
 //                                       on a second one
 //   bench_reader --reader-only ...      the reader alone, for a profiler
 //
-// Times are medians over the repeats; the reader's best run is shown too. The memory run is one process per
-// file, so each starts from the same idle size.
+// Times are medians over the repeats; the reader's best run is shown too. The memory run is one
+// process per file, so each starts from the same idle size.
 #include "ProcessMemory.h"
 #include "TRichEdit.h"
 #include "core/rtf/Reader.h"
@@ -21,15 +21,15 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <utility>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <malloc.h>
 #include <iterator>
+#include <malloc.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -145,8 +145,8 @@ int measureMemory(const char* path)
     view.edit.clear();
     (void)view.edit.document()->documentLayout()->documentSize();
     const Peak again = loadWithPeak(view, path);
-    const auto size = static_cast<double>(
-        std::ifstream(path, std::ios::ate | std::ios::binary).tellg());
+    const auto size =
+        static_cast<double>(std::ifstream(path, std::ios::ate | std::ios::binary).tellg());
     for (const auto& [label, p] : {std::pair{"first", first}, std::pair{"again", again}}) {
         const double above = static_cast<double>(p.peakKb - p.idleKb) * 1024.0;
         std::printf("%s\t%s load\tidle %ld kB\tpeak %ld kB\tabove idle %.1f MB\t%.1fx the file\t"
@@ -180,7 +180,8 @@ int main(int argc, char** argv)
     }
 
     View view;
-    std::printf("file\tbytes\treader MB/s\tbest MB/s\treader ms\tload to laid out ms\tof it layout ms\n");
+    std::printf(
+        "file\tbytes\treader MB/s\tbest MB/s\treader ms\tload to laid out ms\tof it layout ms\n");
     for (const char* path : files) {
         const std::string bytes = readWhole(path);
         std::vector<double> reads;

@@ -14,6 +14,15 @@ function(guide_set_warnings target)
     endif()
 endfunction()
 
+# Under Wine a path from the root names the current drive's folder, and a test
+# may change to a folder on another drive: the source tree is reached through
+# Z:, Wine's drive for the root.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+    set(GUIDE_TEST_ROOT "Z:")
+else()
+    set(GUIDE_TEST_ROOT "")
+endif()
+
 # For a target whose own sources declare no QObject and include no form: Qt's
 # code generators would scan them for nothing.
 function(guide_skip_qt_generators target)
@@ -27,9 +36,12 @@ function(guide_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     target_compile_definitions(${name} PRIVATE
-        GUIDE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-        GUIDE_SAMPLE_DB="${PROJECT_SOURCE_DIR}/samples/db")
+        GUIDE_TEST_DATA="${GUIDE_TEST_ROOT}${PROJECT_SOURCE_DIR}/tests/data"
+        GUIDE_SAMPLE_DB="${GUIDE_TEST_ROOT}${PROJECT_SOURCE_DIR}/samples/db")
     guide_set_warnings(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(WIN32 AND CMAKE_CROSSCOMPILING)
+        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
+    endif()
 endfunction()

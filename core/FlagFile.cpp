@@ -19,7 +19,6 @@ bool isBlank(char c)
     return static_cast<unsigned char>(c) <= 0x20;
 }
 
-
 std::optional<std::uint32_t> parseHexDigits(std::string_view digits)
 {
     if (digits.empty())

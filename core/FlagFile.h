@@ -54,7 +54,8 @@ private:
 std::optional<std::int32_t> flagValueOf(std::string_view content);
 
 // What one look at the flag file decided.
-enum class FlagCheckOutcome {
+enum class FlagCheckOutcome
+{
     Created,         // it could not be opened, so it was created holding "1"
     KeepWaiting,     // it holds 5: no start screen, look again on the next tick
     ShowStartScreen, // any other value, or no number at all

@@ -31,6 +31,7 @@ std::string notFoundMessage(const TGuideEntry& entry)
     return message;
 }
 
+#ifndef _WIN32
 namespace {
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
@@ -46,6 +47,7 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
 }
 
 } // namespace
+#endif
 
 std::string resolveDataPath(std::string_view storedPath)
 {

@@ -4,7 +4,17 @@
 #include "rtf/Document.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <system_error>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace core {
 namespace {
@@ -40,8 +50,27 @@ GuideIndex::FileState GuideIndex::stateOf(const std::string& path)
     std::error_code ec;
     FileState state;
     state.fileSize = std::filesystem::file_size(path, ec);
+#ifdef _WIN32
+    // The standard library's time here has whole seconds only, so a file
+    // rewritten at its old size within the same second would look unchanged;
+    // the system keeps it in units of 100 ns since 1601, counted here from
+    // 1970 so that nanoseconds fit in 64 bits.
+    constexpr std::uint64_t TicksFrom1601To1970 = 116'444'736'000'000'000;
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!ec && GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        const std::uint64_t since1601 = (std::uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                                        data.ftLastWriteTime.dwLowDateTime;
+        const auto ticks = static_cast<std::int64_t>(since1601 - TicksFrom1601To1970);
+        state.modified = std::filesystem::file_time_type(
+            std::chrono::duration_cast<std::filesystem::file_time_type::duration>(
+                std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>(ticks)));
+    } else if (!ec) {
+        ec = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    }
+#else
     if (!ec)
         state.modified = std::filesystem::last_write_time(path, ec);
+#endif
     state.exists = !ec;
     return state;
 }

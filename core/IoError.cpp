@@ -63,7 +63,9 @@ int resultCodeForErrno(int errnoValue, bool folderMissing)
     case ETXTBSY:
         return IoAccessDenied;
     case ENOSPC:
+#ifdef EDQUOT // Windows has no disk quotas in errno
     case EDQUOT:
+#endif
         return IoDiskFull;
     default:
         return 0;
@@ -74,11 +76,16 @@ namespace {
 
 bool parentFolderMissing(const std::string& path)
 {
+#ifdef _WIN32
+    const auto slash = path.find_last_of("\\/");
+#else
     const auto slash = path.find_last_of('/');
+#endif
     if (slash == std::string::npos)
         return false;
     const std::string parent = slash == 0 ? std::string("/") : path.substr(0, slash);
-    struct stat st {};
+    struct stat st
+    {};
     return ::stat(parent.c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
 }
 
@@ -88,7 +95,8 @@ EInOutError ioErrorForPath(int errnoValue, const std::string& path)
 {
     const bool folderMissing = errnoValue == ENOENT && parentFolderMissing(path);
     const int code = resultCodeForErrno(errnoValue, folderMissing);
-    EInOutError e = code != 0 ? EInOutError::fromCode(code) : EInOutError::fromSystemError(errnoValue);
+    EInOutError e =
+        code != 0 ? EInOutError::fromCode(code) : EInOutError::fromSystemError(errnoValue);
     e.m_errno = errnoValue;
     return e;
 }

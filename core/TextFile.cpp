@@ -60,8 +60,7 @@ long long sysWrite(int fd, const void* buffer, std::size_t count)
 long long sysRegularFileSize(int fd)
 {
     struct stat st
-    {
-    };
+    {};
     if (::fstat(fd, &st) != 0)
         return -1;
     if (!S_ISREG(st.st_mode)) {

@@ -81,7 +81,8 @@ const BmpFolding& bmpFolding()
 }
 
 // Folds `text`, calling `emit(unit, originalPosition)` for each folded unit.
-template <typename Emit> void fold(std::u16string_view text, Emit emit)
+template <typename Emit>
+void fold(std::u16string_view text, Emit emit)
 {
     const BmpFolding& table = bmpFolding();
     const std::size_t n = text.size();

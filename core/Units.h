@@ -20,4 +20,4 @@ inline constexpr std::int32_t MaxPageTwips = 22 * TwipsPerInch;
 // Word's default tab stop when a document names none, half an inch.
 inline constexpr std::int32_t DefaultTabTwips = TwipsPerInch / 2;
 
-}  // namespace core
+} // namespace core

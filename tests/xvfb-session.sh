@@ -21,10 +21,11 @@ start_xvfb() {
     unset QT_QPA_PLATFORM
 }
 
-# Sets $window to the main window once it shows its first caption.
+# Sets $window to the main window once it shows its first caption; a minute
+# at most, for a busy machine.
 wait_for_main_window() {
     window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         window=$(xdotool search --name '^Zavudiv uvozuv --- Vesk Guide Collection v 1\.0$' 2>/dev/null | head -n1 || true)
         [ -n "$window" ] && return 0
         sleep 0.1

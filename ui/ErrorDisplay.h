@@ -17,7 +17,8 @@ void showDefaultError(const std::string& utf8Message);
 // Runs a handler body so that no exception leaves it into Qt's event loop:
 // whatever escapes ends the handler there and goes to the default error
 // display, and the event loop goes on.
-template <class Body> void runHandler(Body&& body) noexcept
+template <class Body>
+void runHandler(Body&& body) noexcept
 {
     try {
         std::forward<Body>(body)();

@@ -112,7 +112,7 @@ void appendFrameText(QTextFrame* frame, QString& out, bool inCell)
 
 // The document's pictures are resources that only it can read; a word
 // processor gets each as PNG data in the HTML itself.
-QString withPicturesInline(QString html, const QTextDocument& doc)
+QString withPicturesInline(const QString& html, const QTextDocument& doc)
 {
     static const QRegularExpression source(QStringLiteral("src=\"([^\"]+)\""));
     QHash<QString, QString> inlined;

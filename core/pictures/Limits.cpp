@@ -31,7 +31,9 @@ bool OutputBounds::exceeds(double boxWidth, double boxHeight) const
     return !(boxWidth <= right() - left()) || !(boxHeight <= bottom() - top());
 }
 
-ObjectSlots::ObjectSlots(std::uint32_t count) : m_used(std::min(count, MaxObjects), false) {}
+ObjectSlots::ObjectSlots(std::uint32_t count) : m_used(std::min(count, MaxObjects), false)
+{
+}
 
 bool ObjectSlots::acquire(std::uint32_t& slot)
 {

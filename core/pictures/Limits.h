@@ -67,7 +67,7 @@ public:
     double right() const { return m_width + m_diagonal; }
     double bottom() const { return m_height + m_diagonal; }
     // Whether a device box of that extent is more than the drawing box holds
-    // in either direction (shapes that large are clipped before stroking).
+    // in either direction (shapes that large are stroked without dashes).
     bool exceeds(double boxWidth, double boxHeight) const;
 
 private:

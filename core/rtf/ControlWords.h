@@ -37,10 +37,25 @@ enum class Word : std::uint16_t
     ShapeValue,        // \sv: its value
     Footnote,
     OldListProperties,
+    ListTable,         // \listtable: the lists' levels
+    ListDefinition,    // \list
+    ListLevelGroup,    // \listlevel
+    LevelText,         // \leveltext: the marker's text, numbers as placeholders
+    LevelNumbers,      // \levelnumbers: where the placeholders stand
+    ListOverrideTable, // \listoverridetable: the lists that paragraphs name by \ls
+    ListOverrideEntry, // \listoverride
+    OverrideLevel,     // \lfolevel: an override of one level
+    ListText,          // \listtext, \pntext: the marker as the writer drew it
+    OldListTextBefore, // \pntxtb
+    OldListTextAfter,  // \pntxta
+    DrawingObject,     // \do: a Word 95 drawing object
+    DrawingTextBox,    // \dptxbxtext: its text box's text
+    ShapeProperty,     // \sp: a shape property, wherever it stands
     UnicodePair,
     UnicodeText,
-    Skipped, // read past whole: info, headers, footers, pictures, modern blobs...
-             // Document
+    FontPanose, // \panose: a font's classification, in the font table
+    Skipped,    // read past whole: info, headers, footers, pictures, modern blobs...
+                // Document
     Ansi,
     Mac,
     Pc,
@@ -49,6 +64,7 @@ enum class Word : std::uint16_t
     DefaultFont,
     DefaultTab,
     FontCharset,
+    FontFamilyName, // \froman, \fswiss...: the family in the entry's `character`
     FontCodePage,
     Red,
     Green,
@@ -63,7 +79,35 @@ enum class Word : std::uint16_t
     SectionBreakNone,  // \sbknone: the section follows the one before it on the same page
     SectionBreakShown, // \sbkpage, \sbkcol, \sbkeven, \sbkodd: it starts a new page or column
     ShapeInHeader,     // \shpfhdrN: the shape belongs to a header or footer
-                       // Characters; the words from here to LastFormatting also count in styles
+    HtmlRtf,           // \htmlrtf: mail bodies mark the text that only the RTF shows
+                       // Lists: words of the list tables and of Word 95's \pn
+    ListId,
+    ListRestartSection,
+    LevelFormat,
+    LevelStartAt,
+    LevelFollow,
+    LevelNoRestart,
+    LevelLegal,
+    LevelAlignment,    // \leveljcN
+    LevelAlignmentRtl, // \leveljcnN: the same, from writers that know right-to-left text
+    OverrideStartAt,
+    OverrideFormat,
+    OldListBody,
+    OldListBullet,
+    OldListContinue,
+    OldListOutline,
+    OldListDecimal,
+    OldListUpperRoman,
+    OldListLowerRoman,
+    OldListUpperLetter,
+    OldListLowerLetter,
+    OldListOrdinal,
+    OldListStart,
+    OldListLeft,
+    OldListCenter,
+    OldListRight,
+    OldListFont,
+    // Characters; the words from here to LastFormatting also count in styles
     ParagraphStyle,
     Bold,
     Italic,
@@ -110,6 +154,7 @@ enum class Word : std::uint16_t
     LineSpacing,
     LineMultiple,
     PageBreakBefore,
+    ContextualSpace,
     OutlineLevel,
     ListOverride,
     ListLevel,

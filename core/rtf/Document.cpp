@@ -280,6 +280,10 @@ private:
         m_out += "P";
         dumpParaFormat(m_out, m_doc.paraFormats[p.format]);
         appendFlag(m_out, "break", p.breakBefore);
+        // The marker's length in bytes, and how it aligns when not at the left.
+        appendField(m_out, "marker", static_cast<int>(p.markerEnd), 0);
+        if (p.markerEnd > 0 && p.markerAlignment != Alignment::Left)
+            (m_out += " marker") += alignmentName(p.markerAlignment);
         m_out += '\n';
         for (const Run& r : p.runs) {
             indent(depth + 1);

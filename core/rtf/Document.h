@@ -143,8 +143,12 @@ struct ParaFormat
     Twips lineSpacing = 0;
     bool lineMultiple = false;
     bool pageBreakBefore = false; // \pagebb: shown as a break before the paragraph
-    int outlineLevel = NoIndex;   // 0 for a top heading
-    int list = NoIndex;           // \lsN, or 0 for an old-style \pn list item
+    // \contextualspace: no space before or after it next to a paragraph of
+    // the same style, as in Word's lists.
+    bool contextualSpace = false;
+    int style = NoIndex;        // \sN: the paragraph style, NoIndex for the normal one
+    int outlineLevel = NoIndex; // 0 for a top heading
+    int list = NoIndex;         // \lsN, or 0 for an old-style \pn list item
     int listLevel = 0;
     bool inTable = false;
     int nesting = 1; // \itapN: the depth of the table the paragraph is in
@@ -179,6 +183,11 @@ struct Paragraph
     bool breakBefore = false; // a page or section break stands before it
     std::string text;
     std::vector<Run> runs;
+    // The list marker the text begins with, its follow (tab or space)
+    // included: its length in bytes, 0 where the reader knows of none, and
+    // how its level aligns it at the first line's indent (\leveljcN).
+    std::uint32_t markerEnd = 0;
+    Alignment markerAlignment = Alignment::Left;
 };
 
 enum class BlockKind : std::uint8_t
@@ -260,6 +269,20 @@ enum class SymbolFont : std::uint8_t
     Webdings
 };
 
+// The kind of face a font table names (\fnil, \froman, \fswiss...), for a
+// reader without the face itself.
+enum class FontFamily : std::uint8_t
+{
+    Nil,
+    Roman,  // proportional, with serifs
+    Swiss,  // proportional, without serifs
+    Modern, // fixed pitch
+    Script,
+    Decor,
+    Tech, // symbols
+    Bidi  // Arabic, Hebrew and other right-to-left scripts
+};
+
 struct Font
 {
     int number = 0; // \fN
@@ -267,6 +290,10 @@ struct Font
     int charset = 1;
     int codePage = 0; // 0: the document's code page
     SymbolFont symbol = SymbolFont::None;
+    FontFamily family = FontFamily::Nil;
+    // \panose: the face's ten PANOSE classification bytes as hex digits,
+    // empty where the font table gives none.
+    std::string panose;
 };
 
 struct Color

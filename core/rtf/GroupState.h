@@ -20,7 +20,26 @@ enum class Destination : std::uint8_t
     Picture,           // a \pict group: its words and data make the picture
     ShapeInstructions, // a shape's properties: nothing in them is text
     ShapeName,         // a shape property's name
-    Alternative        // \nonshppict, \shprslt: pictures only, as stand-ins
+    Alternative,       // \nonshppict, \shprslt: pictures only, as stand-ins
+    FontPanose,        // a font's \panose: its hex digits
+    Lists              // the list tables and Word 95's \pn: see ListPart
+};
+
+// Which part of a list description a group of Destination::Lists holds.
+enum class ListPart : std::uint8_t
+{
+    None,
+    Table,         // \listtable
+    List,          // \list
+    Level,         // \listlevel
+    LevelText,     // \leveltext
+    LevelNumbers,  // \levelnumbers
+    OverrideTable, // \listoverridetable
+    Override,      // \listoverride
+    OverrideLevel, // \lfolevel
+    Old,           // \pn
+    OldBefore,     // \pntxtb
+    OldAfter       // \pntxta
 };
 
 // What becomes of the picture a \pict group makes.
@@ -40,6 +59,8 @@ struct GroupState
     PictureUse pictureUse = PictureUse::Inline;
     bool inShapeGroup = false;
     bool listMarker = false; // in \listtext or \pntext: the marker the writer drew
+    ListPart listPart = ListPart::None;
+    bool opensListPart = false; // the group is the list part's own, not one inside it
     CharFormat chars;
     ParaFormat para;
 };

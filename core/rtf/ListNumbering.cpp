@@ -121,8 +121,13 @@ std::string formatNumber(NumberFormat format, int value)
         return letters(value, format == NumberFormat::UpperLetter);
     case NumberFormat::Ordinal:
         return ordinal(value);
-    case NumberFormat::DecimalZero:
-        return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+    case NumberFormat::DecimalZero: {
+        // Appended rather than added to a literal, which GCC 12 misreads at
+        // -O3 as an overlapping copy.
+        std::string text = value >= 0 && value < 10 ? "0" : "";
+        text += std::to_string(value);
+        return text;
+    }
     case NumberFormat::Bullet:
     case NumberFormat::None:
         return {};
@@ -196,6 +201,10 @@ bool ListNumbering::next(int number, int level, ListMarker& out)
         resolve(o);
     level = std::clamp(level, 0, ListLevels - 1);
     Counters& counters = countersOf(number, o);
+    if (o.restartEachSection && counters.section != m_section) {
+        counters = Counters{};
+        counters.section = m_section;
+    }
     countLevel(counters.values, counters.started, level, o.levels);
 
     const ListLevel& def = o.levels[static_cast<std::size_t>(level)];
@@ -216,6 +225,7 @@ bool ListNumbering::next(int number, int level, ListMarker& out)
     }
     out.text += followText(def.follow);
     out.font = def.font;
+    out.alignment = def.alignment;
     out.hasIndent = def.hasIndent;
     out.leftIndent = def.leftIndent;
     out.firstIndent = def.firstIndent;
@@ -224,18 +234,14 @@ bool ListNumbering::next(int number, int level, ListMarker& out)
 
 void ListNumbering::sectionBreak()
 {
-    for (auto& [number, o] : m_overrides) {
-        if (!o.resolved)
-            resolve(o);
-        if (o.restartEachSection)
-            countersOf(number, o) = Counters{};
-    }
+    ++m_section;
 }
 
 ListMarker ListNumbering::nextOld(const OldListLevel& level)
 {
     ListMarker out;
     out.font = level.font;
+    out.alignment = level.alignment;
     out.text = level.textBefore;
     switch (level.kind) {
     case OldListKind::Continue:

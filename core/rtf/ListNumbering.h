@@ -66,6 +66,8 @@ struct ListLevel
     bool noRestart = false; // \levelnorestart: a shallower level does not restart it
     bool legal = false;     // \levellegal: the numbers of other levels read in decimal
     int font = NoIndex;     // the marker's font, when the level names one
+    // \leveljcN, \leveljcnN: how the number stands at the first line's indent.
+    Alignment alignment = Alignment::Left;
     bool hasIndent = false;
     Twips leftIndent = 0;
     Twips firstIndent = 0;
@@ -100,6 +102,7 @@ struct ListMarker
 {
     std::string text;
     int font = NoIndex;
+    Alignment alignment = Alignment::Left;
     bool hasIndent = false;
     Twips leftIndent = 0;
     Twips firstIndent = 0;
@@ -120,9 +123,10 @@ struct OldListLevel
     int outlineLevel = 1; // 1..9, for Outline
     NumberFormat format = NumberFormat::Decimal;
     int startAt = 1;
-    std::string textBefore; // \pntxtb
-    std::string textAfter;  // \pntxta
-    int font = NoIndex;     // \pnfN
+    std::string textBefore;                // \pntxtb
+    std::string textAfter;                 // \pntxta
+    int font = NoIndex;                    // \pnfN
+    Alignment alignment = Alignment::Left; // \pnql, \pnqc, \pnqr
 };
 
 class ListNumbering
@@ -150,6 +154,7 @@ private:
     {
         std::array<int, ListLevels> values{};
         std::array<bool, ListLevels> started{};
+        unsigned section = 0; // the section they count in, for lists that restart in each
     };
     // An override with its levels worked out once, on its first paragraph.
     struct ResolvedOverride
@@ -169,8 +174,12 @@ private:
     std::unordered_map<int, ResolvedOverride> m_overrides; // by \ls
     std::unordered_map<int, Counters> m_listCounters;      // by \listid, shared by its overrides
     std::unordered_map<int, Counters> m_overrideCounters;  // by \ls
-    Counters m_oldBody;                                    // Word 95's body level, at 0
-    Counters m_oldOutline;                                 // its outline levels 1..9, at 0..8
+    // Section breaks so far: a list that restarts in each section begins
+    // again when it is next used, so a break costs nothing however many
+    // lists there are.
+    unsigned m_section = 0;
+    Counters m_oldBody;    // Word 95's body level, at 0
+    Counters m_oldOutline; // its outline levels 1..9, at 0..8
 };
 
 } // namespace core::rtf

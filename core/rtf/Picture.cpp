@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace core::rtf {
 namespace {
@@ -69,14 +70,14 @@ const PictureWordInfo* lookupPictureWord(std::string_view name)
 
 // Picture data is mostly hex digits, megabytes of them: one table look-up a
 // byte. -1 marks a byte that is no digit.
-constexpr std::array<std::int8_t, 256> HexDigits = [] {
-    std::array<std::int8_t, 256> t{};
+constexpr std::array<std::int16_t, 256> HexDigits = [] {
+    std::array<std::int16_t, 256> t{};
     t.fill(-1);
     for (int i = 0; i < 10; ++i)
-        t[static_cast<std::size_t>('0' + i)] = static_cast<std::int8_t>(i);
+        t[static_cast<std::size_t>('0' + i)] = static_cast<std::int16_t>(i);
     for (int i = 0; i < 6; ++i) {
-        t[static_cast<std::size_t>('a' + i)] = static_cast<std::int8_t>(10 + i);
-        t[static_cast<std::size_t>('A' + i)] = static_cast<std::int8_t>(10 + i);
+        t[static_cast<std::size_t>('a' + i)] = static_cast<std::int16_t>(10 + i);
+        t[static_cast<std::size_t>('A' + i)] = static_cast<std::int16_t>(10 + i);
     }
     return t;
 }();
@@ -117,6 +118,32 @@ PictureSize shownSize(const Picture& p)
     const std::int64_t height = p.goalHeight > 0 ? p.goalHeight : ownTwips(p, p.height);
     return {shownSide(width, p.cropLeft, p.cropRight, p.scaleX),
             shownSide(height, p.cropTop, p.cropBottom, p.scaleY)};
+}
+
+namespace {
+
+// The shares of one side's total that its two negative crops add, from the
+// side's own length: the total is the length less both crops (a negative one
+// adds), the picture's part the length less the positive ones.
+std::pair<double, double> padShares(std::int64_t base, std::int32_t cropA, std::int32_t cropB)
+{
+    const std::int64_t total = base - cropA - cropB;
+    const std::int64_t picture = base - std::max(cropA, 0) - std::max(cropB, 0);
+    if (base <= 0 || total <= 0 || picture <= 0)
+        return {0, 0};
+    return {double(std::max(-std::int64_t{cropA}, std::int64_t{0})) / double(total),
+            double(std::max(-std::int64_t{cropB}, std::int64_t{0})) / double(total)};
+}
+
+} // namespace
+
+PicturePadding paddingOf(const Picture& p)
+{
+    const std::int64_t width = p.goalWidth > 0 ? p.goalWidth : ownTwips(p, p.width);
+    const std::int64_t height = p.goalHeight > 0 ? p.goalHeight : ownTwips(p, p.height);
+    const auto [left, right] = padShares(width, p.cropLeft, p.cropRight);
+    const auto [top, bottom] = padShares(height, p.cropTop, p.cropBottom);
+    return {left, top, right, bottom};
 }
 
 std::string describePicture(const Picture& p)

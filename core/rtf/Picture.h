@@ -72,6 +72,20 @@ struct PictureSize
 // own size decides it.
 PictureSize shownSize(const Picture& picture);
 
+// The empty space that negative crops add around a picture, as shares of its
+// shown size on each side (0 to 1): the picture keeps its own proportions in
+// what is left. All 0 when no crop is negative or the size is unknown.
+struct PicturePadding
+{
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    bool any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+PicturePadding paddingOf(const Picture& picture);
+
 // One line for dumps: the kind, the sizes that differ from the defaults, the
 // shown size, the data's length and the stand-in.
 std::string describePicture(const Picture& picture);

@@ -156,6 +156,7 @@ inline constexpr Entry Entries[] = {
     paraValue(Word::LineSpacing, &P::lineSpacing, Rule::Length),
     paraToggle(Word::LineMultiple, &P::lineMultiple),
     paraToggle(Word::PageBreakBefore, &P::pageBreakBefore),
+    paraToggle(Word::ContextualSpace, &P::contextualSpace),
     paraValue(Word::OutlineLevel, &P::outlineLevel, Rule::OutlineLevel),
     // \ls0 names no list.
     paraValue(Word::ListOverride, &P::list, Rule::ColorIndex),

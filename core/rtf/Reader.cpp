@@ -4,9 +4,11 @@
 #include "core/Units.h"
 #include "core/rtf/Assembler.h"
 #include "core/rtf/ControlWords.h"
+#include "core/rtf/EqField.h"
 #include "core/rtf/Fields.h"
 #include "core/rtf/GroupState.h"
 #include "core/rtf/Interner.h"
+#include "core/rtf/ListReader.h"
 #include "core/rtf/Properties.h"
 #include "core/rtf/ShapeReader.h"
 #include "core/rtf/SymbolFonts.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -64,7 +67,7 @@ class Reader
 public:
     Reader(std::string_view input, Document& doc)
         : m_tokens(input), m_doc(doc), m_assembler(doc), m_text(m_tokens, doc, m_stack),
-          m_paras(doc.paraFormats)
+          m_lists(m_text), m_paras(doc.paraFormats)
     {
         m_stack.reserve(64);
         m_stack.emplace_back();
@@ -100,15 +103,23 @@ private:
     void finishStyle();
     void applyStyle(int number, bool character);
     void finishFieldInstruction();
+    void flushFieldBytes();
+    void finishField();
     void finishPicture();
+    void addFootnoteNumber(Paragraph& p, int number);
 
     Tokenizer m_tokens;
     Document& m_doc;
     Assembler m_assembler;
     std::vector<GroupState> m_stack;
     TextInput m_text;
+    ListReader m_lists;
     ParaFormatInterner m_paras;
-    bool m_ignorable = false; // "\*" seen: an unknown destination after it is skipped
+    bool m_ignorable = false;    // "\*" seen: an unknown destination after it is skipped
+    bool m_atGroupStart = false; // the last token opened a group
+    // The \listtext or \pntext group being read: its depth and where its text begins.
+    std::size_t m_listTextDepth = 0;
+    std::size_t m_listTextBegin = 0;
     bool m_breakBefore = false;
     // A section ended: the next paragraph shows a break unless the section it
     // starts follows on the same page (\sbknone, which AbiWord writes in every
@@ -126,6 +137,9 @@ private:
     };
     std::vector<Interrupted> m_interrupted;
     int m_footnoteCount = 0;
+    int m_markInText = 0;            // the footnote whose \chftn the text wrote last
+    bool m_footnoteHasMark = false;  // the footnote being read writes its \chftn
+    std::size_t m_footnoteFirst = 0; // its first paragraph in Document::paragraphs
 
     bool m_fontOpen = false;
     Font m_font;
@@ -140,7 +154,19 @@ private:
     std::vector<Style> m_styles;
     std::unordered_map<std::int64_t, std::size_t> m_styleIndex; // by styleKey()
 
+    // Fields: the instruction being read (UTF-8, and bytes still to decode),
+    // and the fields open around the text.
     std::string m_fieldInstruction;
+    std::string m_fieldBytes;
+    int m_fieldCodePage = 0; // the code page of the font the bytes are in
+    struct OpenField
+    {
+        std::size_t depth = 0; // the group that holds \field
+        std::string instruction;
+        std::size_t paragraphs = 0; // where the document stood when it opened
+        std::size_t textSize = 0;
+    };
+    std::vector<OpenField> m_fields;
     std::string m_scratch;
 
     ShapeReader m_shapes;
@@ -165,6 +191,8 @@ ReadStatus Reader::run()
             continue;
         if (t.kind != TokenKind::ControlWord)
             m_ignorable = false;
+        const bool firstInGroup = m_atGroupStart;
+        m_atGroupStart = t.kind == TokenKind::GroupStart;
         switch (t.kind) {
         case TokenKind::GroupStart:
             if (m_stack.size() > MaxGroupDepth) {
@@ -182,13 +210,20 @@ ReadStatus Reader::run()
             controlWord(t);
             continue;
         case TokenKind::ControlSymbol:
-            controlSymbol(t);
+            // "\*" marks an ignorable destination only as the first thing in
+            // its group; later in a group it is a symbol of no meaning, and
+            // the group's text shows.
+            if (t.name[0] == '*')
+                m_ignorable = firstInGroup;
+            else
+                controlSymbol(t);
             continue;
         case TokenKind::HexByte: {
             if (state().destination == Destination::Picture)
                 continue;
-            // A NUL is no text: dropped like a raw NUL byte and "\u0".
-            if (t.byte == 0)
+            // A NUL is no text: dropped like a raw NUL byte and "\u0". In a
+            // list level's text it stands for the first level's number.
+            if (t.byte == 0 && state().destination != Destination::Lists)
                 continue;
             if (m_text.addDecodedEscape(t.byte))
                 continue;
@@ -271,6 +306,7 @@ void Reader::groupStart()
     m_stack.push_back(m_stack.back());
     GroupState& s = state();
     s.endsFootnote = false;
+    s.opensListPart = false;
     // Groups inside a picture hold its properties and ids (\*\picprop,
     // \*\blipuid), never its data.
     if (m_stack[m_stack.size() - 2].destination == Destination::Picture)
@@ -296,11 +332,19 @@ void Reader::groupEnd()
     const bool endsInstruction =
         s.destination == Destination::FieldInstruction &&
         m_stack[m_stack.size() - 2].destination != Destination::FieldInstruction;
+    if (s.destination == Destination::Lists && s.opensListPart)
+        m_lists.close(s, m_stack[m_stack.size() - 2]);
+    if (m_listTextDepth == m_stack.size()) {
+        m_listTextDepth = 0;
+        m_lists.endListText(m_listTextBegin);
+    }
     if (s.endsFootnote)
         endFootnote();
     m_stack.pop_back();
     if (endsInstruction)
         finishFieldInstruction();
+    if (!m_fields.empty() && m_fields.back().depth > m_stack.size())
+        finishField();
     m_text.formatChanged();
 }
 
@@ -334,6 +378,11 @@ void Reader::controlWord(const Token& t)
         m_text.addCodePoint(info->character);
         break;
     case WordKind::Property:
+        if (info->word == Word::FontFamilyName) {
+            if (state().destination == Destination::FontTable && m_fontOpen)
+                m_font.family = static_cast<FontFamily>(info->character);
+            break;
+        }
         propertyWord(info->word, t.hasParameter, t.parameter);
         break;
     case WordKind::Action:
@@ -347,12 +396,29 @@ void Reader::destinationWord(Word word)
     GroupState& s = state();
     switch (word) {
     case Word::Rtf:
-    case Word::Field:
     case Word::FieldResult:
     case Word::ReadThrough:
         break;
+    case Word::Field:
+        if (s.destination == Destination::Body && m_fields.size() < MaxGroupDepth)
+            m_fields.push_back(OpenField{
+                m_stack.size(), {}, m_doc.paragraphs.size(), m_text.paragraph().text.size()});
+        break;
+    case Word::ListText:
+        if (s.destination == Destination::Body) {
+            m_text.flushBytes();
+            s.listMarker = true;
+            m_listTextDepth = m_stack.size();
+            m_listTextBegin = m_text.paragraph().text.size();
+            m_lists.beginListText();
+        }
+        break;
     case Word::FontTable:
         s.destination = Destination::FontTable;
+        break;
+    case Word::FontPanose:
+        s.destination =
+            s.destination == Destination::FontTable ? Destination::FontPanose : Destination::Skip;
         break;
     case Word::ColorTable:
         s.destination = Destination::ColorTable;
@@ -365,6 +431,7 @@ void Reader::destinationWord(Word word)
     case Word::FieldInstruction:
         s.destination = Destination::FieldInstruction;
         m_fieldInstruction.clear();
+        m_fieldBytes.clear();
         break;
     case Word::Footnote:
         // A footnote inside a footnote reads as part of it.
@@ -380,7 +447,37 @@ void Reader::destinationWord(Word word)
             if (outer.list == NoIndex)
                 outer.list = 0;
         }
-        s.destination = Destination::Skip;
+        if (!m_lists.open(word, s))
+            s.destination = Destination::Skip;
+        break;
+    case Word::ListTable:
+    case Word::ListDefinition:
+    case Word::ListLevelGroup:
+    case Word::LevelText:
+    case Word::LevelNumbers:
+    case Word::ListOverrideTable:
+    case Word::ListOverrideEntry:
+    case Word::OverrideLevel:
+    case Word::OldListTextBefore:
+    case Word::OldListTextAfter:
+        if (!m_lists.open(word, s))
+            s.destination = Destination::Skip;
+        break;
+    // Word 95's drawing objects: nothing of them is text but their text boxes'
+    // text, shown where the object stands, as a shape's text box is.
+    case Word::DrawingObject:
+        if (s.destination == Destination::Body)
+            s.destination = Destination::ShapeInstructions;
+        break;
+    case Word::DrawingTextBox:
+        if (s.destination == Destination::ShapeInstructions)
+            s.destination = Destination::Body;
+        break;
+    // A shape property's name and value are never text, also where a broken
+    // file writes one outside its shape.
+    case Word::ShapeProperty:
+        if (s.destination == Destination::Body)
+            s.destination = Destination::ShapeInstructions;
         break;
     case Word::UnicodePair:
         s.destination = Destination::UnicodePair;
@@ -462,10 +559,24 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         s.unicodeSkip = std::clamp(p, 0, MaxUnicodeSkip);
         break;
     case Word::Unicode:
+        if (s.destination == Destination::Lists) {
+            m_lists.addUnicode(p, s);
+        } else if (s.destination == Destination::FieldInstruction) {
+            flushFieldBytes();
+            const std::int64_t v = unicodeWordValue(p);
+            if (v > 0 && v <= 0x10FFFF && m_fieldInstruction.size() + 4 <= MaxFieldInstruction)
+                core::appendUtf8(m_fieldInstruction, static_cast<char32_t>(v));
+        }
         m_text.addUnicodeWord(p);
+        break;
+    // Mail bodies mark with \htmlrtf the text that only their RTF shows; it
+    // is text like any other here, and what the mail program kept of its
+    // HTML is in \htmltag groups, which are skipped.
+    case Word::HtmlRtf:
         break;
     case Word::ParagraphStyle:
         applyStyle(p, false);
+        s.para.style = p;
         break;
     case Word::CharacterStyle:
         applyStyle(p, true);
@@ -477,6 +588,10 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
             // number of the footnote that follows.
             const int n = m_assembler.inFootnote() ? m_footnoteCount : m_footnoteCount + 1;
             m_text.append(std::to_string(n));
+            if (m_assembler.inFootnote())
+                m_footnoteHasMark = true;
+            else
+                m_markInText = n;
         }
         break;
     case Word::Font:
@@ -539,6 +654,10 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
         m_tables.startRow(std::max(1, paragraphDepth()));
         break;
     default:
+        if (word >= Word::ListId && word <= Word::OldListFont) {
+            m_lists.word(word, hasParameter, p, s);
+            break;
+        }
         if (word >= Word::BorderTop && word <= Word::BorderColor)
             m_tables.setBorderWord(word, p, s.para);
         else if (!setFormatProperty(word, hasParameter, p, s.chars, s.para))
@@ -571,8 +690,11 @@ void Reader::actionWord(Word word)
         endParagraph();
         break;
     case Word::Page:
+        breakHere(false);
+        break;
     case Word::Section:
-        breakHere(word == Word::Section);
+        breakHere(true);
+        m_lists.sectionBreak();
         break;
     case Word::Cell:
         m_assembler.endCell(1, takeParagraph());
@@ -669,6 +791,13 @@ void Reader::addText(std::string_view bytes)
             }
         }
         break;
+    case Destination::FontPanose:
+        // Ten bytes: anything longer is not a classification.
+        for (const char c : bytes)
+            if (m_fontOpen && std::isxdigit(static_cast<unsigned char>(c)) &&
+                m_font.panose.size() < 20)
+                m_font.panose.push_back(c);
+        break;
     case Destination::ColorTable:
         for (const char c : bytes) {
             if (c != ';')
@@ -691,8 +820,18 @@ void Reader::addText(std::string_view bytes)
         }
         break;
     case Destination::FieldInstruction:
-        if (m_fieldInstruction.size() + bytes.size() <= MaxFieldInstruction)
-            m_fieldInstruction.append(bytes);
+        // The instruction's bytes are in the code page of their font, like
+        // text (Japanese ruby in a document of code page 1252).
+        if (const int codePage = m_text.codePageOf(m_text.currentFont());
+            codePage != m_fieldCodePage) {
+            flushFieldBytes();
+            m_fieldCodePage = codePage;
+        }
+        if (m_fieldInstruction.size() + m_fieldBytes.size() + bytes.size() <= MaxFieldInstruction)
+            m_fieldBytes.append(bytes);
+        break;
+    case Destination::Lists:
+        m_lists.addBytes(bytes, state());
         break;
     case Destination::Picture:
         m_shapes.picture().addHex(bytes);
@@ -719,7 +858,9 @@ int Reader::paragraphDepth()
 Paragraph Reader::takeParagraph()
 {
     Paragraph p = m_text.takeParagraph();
-    p.format = m_paras.intern(state().para);
+    ParaFormat para = state().para;
+    m_lists.endParagraph(p, para);
+    p.format = m_paras.intern(para);
     p.breakBefore =
         m_breakBefore || (m_sectionEnded && !m_sectionContinuous) || state().para.pageBreakBefore;
     m_breakBefore = false;
@@ -751,6 +892,18 @@ void Reader::breakHere(bool section)
 void Reader::beginFootnote()
 {
     m_text.flushBytes();
+    // A footnote that the text gives no mark is numbered where it stands.
+    if (m_markInText != m_footnoteCount + 1 && m_text.showsText()) {
+        CharFormat& chars = state().chars;
+        const VerticalPosition before = chars.vertical;
+        chars.vertical = VerticalPosition::Superscript;
+        m_text.formatChanged();
+        m_text.append(std::to_string(m_footnoteCount + 1));
+        chars.vertical = before;
+    }
+    m_footnoteHasMark = false;
+    m_footnoteFirst = m_doc.paragraphs.size();
+    m_lists.interrupt();
     m_interrupted.push_back({std::move(m_text.paragraph()), m_breakBefore, m_sectionEnded});
     m_text.paragraph() = Paragraph{};
     m_breakBefore = false;
@@ -766,9 +919,14 @@ void Reader::endFootnote()
     m_text.flushBytes();
     if (!m_text.paragraph().text.empty())
         endParagraph();
+    // ... and given the same number at its start, so the two can be matched.
+    if (!m_footnoteHasMark && m_footnoteFirst < m_doc.paragraphs.size())
+        addFootnoteNumber(m_doc.paragraphs[m_footnoteFirst], m_footnoteCount);
+    m_footnoteHasMark = true;
     m_assembler.endFootnote();
     if (!m_interrupted.empty()) {
         m_text.paragraph() = std::move(m_interrupted.back().paragraph);
+        m_lists.resume();
         m_breakBefore = m_interrupted.back().breakBefore;
         m_sectionEnded = m_interrupted.back().sectionEnded;
         m_interrupted.pop_back();
@@ -845,16 +1003,49 @@ void Reader::applyStyle(int number, bool character)
             propertyWord(w.word, w.hasParameter, w.parameter);
 }
 
+void Reader::flushFieldBytes()
+{
+    if (m_fieldBytes.empty())
+        return;
+    m_text.decoderFor(m_fieldCodePage).decode(m_fieldBytes, m_fieldInstruction);
+    m_fieldBytes.clear();
+}
+
 void Reader::finishFieldInstruction()
 {
-    m_scratch.clear();
-    m_text.decoderFor(m_doc.codePage).decode(m_fieldInstruction, m_scratch);
+    flushFieldBytes();
+    m_scratch = std::move(m_fieldInstruction);
     m_fieldInstruction.clear();
+    if (!m_fields.empty() && m_fields.back().depth == m_stack.size())
+        m_fields.back().instruction = m_scratch;
     std::string target = hyperlinkTarget(m_scratch);
     if (target.empty())
         return;
     state().chars.link = static_cast<int>(m_doc.links.size());
     m_doc.links.push_back(std::move(target));
+}
+
+// A field ends. One whose stored result shows nothing shows what it can
+// make of its instruction: the base text of an EQ field.
+void Reader::finishField()
+{
+    const OpenField field = std::move(m_fields.back());
+    m_fields.pop_back();
+    m_text.flushBytes();
+    if (field.paragraphs == m_doc.paragraphs.size() &&
+        field.textSize == m_text.paragraph().text.size() && m_text.showsText() &&
+        eqFieldText(field.instruction, m_scratch))
+        m_text.append(m_scratch);
+}
+
+void Reader::addFootnoteNumber(Paragraph& p, int number)
+{
+    CharFormat chars = m_text.formatAtStart(p);
+    m_text.prependText(p, " ", chars);
+    chars.vertical = VerticalPosition::Superscript;
+    m_text.prependText(p, std::to_string(number), chars);
+    // The paragraph no longer begins with its list marker.
+    p.markerEnd = 0;
 }
 
 void Reader::finishPicture()

@@ -31,7 +31,7 @@ bool isSymbolFont(const Font* font)
 char32_t plainUnicode(std::int32_t value)
 {
     // \uN is a signed 16-bit value: negative ones stand for U+8000..U+FFFF.
-    const std::int64_t v = value < 0 ? std::int64_t{value} + 0x10000 : value;
+    const std::int64_t v = unicodeWordValue(value);
     if (v <= 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF) ||
         (v >= FirstSymbolPrivate && v <= LastSymbolPrivate))
         return 0;
@@ -207,11 +207,7 @@ void TextInput::addUnicode(std::int32_t value)
 {
     if (!showsText())
         return;
-    // \uN is a signed 16-bit value: negative ones stand for U+8000..U+FFFF.
-    // Some writers put code points past U+FFFF directly; those are taken too.
-    std::int64_t v = value;
-    if (v < 0)
-        v += 0x10000;
+    const std::int64_t v = unicodeWordValue(value);
     if (v < 0 || v > 0x10FFFF) {
         addCodePoint(U'\uFFFD');
         return;

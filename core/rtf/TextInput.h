@@ -20,6 +20,13 @@ namespace core::rtf {
 inline constexpr char32_t FirstSymbolPrivate = 0xF020;
 inline constexpr char32_t LastSymbolPrivate = 0xF0FF;
 
+// The value of "\uN": a signed 16-bit value, negative ones standing for
+// U+8000..U+FFFF; some writers put code points past U+FFFF directly.
+inline std::int64_t unicodeWordValue(std::int32_t value)
+{
+    return value < 0 ? std::int64_t{value} + 0x10000 : value;
+}
+
 // More than a handful of stand-in bytes per Unicode character is never meant.
 inline constexpr int MaxUnicodeSkip = 16;
 

@@ -109,9 +109,9 @@ inline TableRow row(std::vector<std::pair<CellFormat, std::vector<Block>>> cells
                     RowFormat format = {})
 {
     TableRow r;
-    for (auto& [cellFormat, blocks] : cells) {
-        format.cells.push_back(cellFormat);
-        r.cells.push_back(TableCell{std::move(blocks)});
+    for (auto& cell : cells) {
+        format.cells.push_back(cell.first);
+        r.cells.push_back(TableCell{std::move(cell.second)});
     }
     r.format = std::move(format);
     return r;

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 namespace testfiles {
 
@@ -74,9 +77,17 @@ private:
 // close shows here.
 inline int openDescriptors()
 {
+#ifdef _WIN32
+    // The C runtime's descriptors that have a handle behind them.
+    int open = 0;
+    for (int fd = 0; fd < 2048; ++fd)
+        open += _get_osfhandle(fd) != -1 ? 1 : 0;
+    return open;
+#else
     return static_cast<int>(QDir(QStringLiteral("/proc/self/fd"))
                                 .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
                                 .size());
+#endif
 }
 
 } // namespace testfiles

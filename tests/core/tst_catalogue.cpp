@@ -104,9 +104,11 @@ void TestCatalogue::storedTexts_data()
     QTest::newRow("hyphen") << 9 << QStringLiteral("Black Arachnia - The Broodmother(2)")
                             << QString::fromUtf8("*Black Arachnia - The Broodmother(2 гайд)* -- ");
     QTest::newRow("double space") << 16 << QStringLiteral("Darkterror -  The Faceless Void(1)")
-                                  << QString::fromUtf8("*Darkterror -  The Faceless Void(1 гайд)* -- ");
+                                  << QString::fromUtf8(
+                                         "*Darkterror -  The Faceless Void(1 гайд)* -- ");
     QTest::newRow("longest") << 25 << QStringLiteral("Lesale Deathbringer - The Venomancer(1)")
-                             << QString::fromUtf8("*Lesale Deathbringer - The Venomancer(1 гайд)* -- ");
+                             << QString::fromUtf8(
+                                    "*Lesale Deathbringer - The Venomancer(1 гайд)* -- ");
     QTest::newRow("no gaid") << 36 << QStringLiteral("Mogul Kahn - The Axe(1)")
                              << QStringLiteral("*Mogul Kahn - The Axe(1)* -- ");
     QTest::newRow("cyrillic Te") << 38 << QString::fromUtf8("Nessaj -\u0422he Chaos Knight")

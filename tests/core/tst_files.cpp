@@ -1,5 +1,6 @@
 #include "../common/FileFaults.h"
 #include "../common/TestFiles.h"
+#include "../common/TestPlatform.h"
 #include "core/IoError.h"
 #include "core/TextFile.h"
 
@@ -8,10 +9,11 @@
 #include <QtTest>
 
 #include <cerrno>
+#ifndef _WIN32
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 using core::EInOutError;
 using core::TextFile;
@@ -128,12 +130,13 @@ void TestFiles::testOpen_data()
                                     << "nodb/00-19.GCF" << 3;
     QTest::newRow("folder of that name") << "folder"
                                          << "db/00-19.GCF" << 5;
-    QTest::newRow("fifo of that name") << "fifo"
-                                       << "db/00-19.GCF" << 5;
-    QTest::newRow("socket of that name") << "socket"
-                                         << "db/00-19.GCF" << 6;
-    QTest::newRow("device") << ""
-                            << "/dev/zero" << 5;
+    if (testplatform::HasSpecialFiles) {
+        QTest::newRow("fifo of that name") << "fifo"
+                                           << "db/00-19.GCF" << 5;
+        QTest::newRow("socket of that name") << "socket"
+                                             << "db/00-19.GCF" << 6;
+    }
+    QTest::newRow("device") << "" << testplatform::DevicePath << 5;
 }
 
 void TestFiles::testOpen()
@@ -149,14 +152,16 @@ void TestFiles::testOpen()
     } else if (setup == "folder") {
         QVERIFY(QDir().mkdir(path));
     } else if (setup == "fifo") {
-        QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        QCOMPARE(testplatform::makeFifo(path.toLocal8Bit().constData()), 0);
     } else if (setup == "socket") {
+#ifndef _WIN32
         const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
         qstrncpy(addr.sun_path, path.toLocal8Bit().constData(), sizeof addr.sun_path);
         QCOMPARE(::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
         ::close(s);
+#endif
     }
     // None of these may block; a socket cannot be opened at all (ENXIO).
     TextFile f;
@@ -198,12 +203,22 @@ void TestFiles::createFailures_data()
     QTest::newRow("read-only folder") << "readonlydir"
                                       << "db/out"
                                       << "File access denied";
-    QTest::newRow("fifo without reader") << "fifo"
+    if (testplatform::HasSpecialFiles) {
+        QTest::newRow("fifo without reader") << "fifo"
+                                             << "db/out"
+                                             << "I/O error 6";
+    }
+    // Linux refuses to open a folder for writing with EISDIR, Windows with
+    // EACCES.
+#ifdef _WIN32
+    QTest::newRow("folder of that name") << "folder"
                                          << "db/out"
-                                         << "I/O error 6";
+                                         << "File access denied";
+#else
     QTest::newRow("folder of that name") << "folder"
                                          << "db/out"
                                          << "I/O error 21";
+#endif
 }
 
 void TestFiles::createFailures()
@@ -211,8 +226,9 @@ void TestFiles::createFailures()
     QFETCH(QString, setup);
     QFETCH(QString, path);
     QFETCH(QString, text);
-    if ((setup == "readonly" || setup == "readonlydir") && ::geteuid() == 0)
-        QSKIP("root writes through permissions");
+    if ((setup == "readonly" && testplatform::writesThroughPermissions()) ||
+        (setup == "readonlydir" && !testplatform::readOnlyFoldersHold()))
+        QSKIP("the permissions do not hold here");
     if (setup == "readonly") {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -221,7 +237,7 @@ void TestFiles::createFailures()
     } else if (setup == "readonlydir") {
         QVERIFY(QFile::setPermissions("db", QFile::ReadOwner | QFile::ExeOwner));
     } else if (setup == "fifo") {
-        QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        QCOMPARE(testplatform::makeFifo(path.toLocal8Bit().constData()), 0);
     } else if (setup == "folder") {
         QVERIFY(QDir().mkdir(path));
     }

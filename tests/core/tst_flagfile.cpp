@@ -1,14 +1,14 @@
 #include "../common/FileFaults.h"
 #include "../common/TestFiles.h"
+#include "../common/TestPlatform.h"
 #include "core/FlagFile.h"
 #include "core/IoError.h"
 
 #include <QtTest>
 
 #include <climits>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using core::FlagCheckOutcome;
 using testfiles::InjectedFailure;
@@ -122,14 +122,24 @@ void TestFlagFile::contentValue_data()
     row("empty", "", 0);
     row("blanks and line ends only", " \r\n\t \n", 0);
     row("control bytes skipped", std::string_view("\x00\x01\x1F 5", 5), 5);
-    row("NUL ends the token", std::string_view("5\x00" "7", 3), 5);
+    row("NUL ends the token",
+        std::string_view("5\x00"
+                         "7",
+                         3),
+        5);
     row("largest", "2147483647", INT_MAX);
     row("smallest", "-2147483648", INT_MIN);
     row("32 zeros then 5", std::string(32, '0') + "5", 0);
     row("cut after 32 bytes", std::string(31, '0') + "56", 5);
-    row("0x1A then 5", "\x1A" "5", 0);
+    row("0x1A then 5",
+        "\x1A"
+        "5",
+        0);
     row("0x1A after blanks", "  \x1A 5", 0);
-    row("0x1A ends the token", "5\x1A" "7", 5);
+    row("0x1A ends the token",
+        "5\x1A"
+        "7",
+        5);
     row("eight F digits", "$FFFFFFFF", -1);
     row("hex lower case", "0xff", 255);
     row("hex largest", "$7fffffff", INT_MAX);
@@ -150,7 +160,8 @@ void TestFlagFile::contentValue_data()
     bad("lone dollar", "$");
     bad("lone 0x", "0x");
     bad("lone x", "x");
-    bad("UTF-8 BOM then 5", "\xEF\xBB\xBF" "5");
+    bad("UTF-8 BOM then 5", "\xEF\xBB\xBF"
+                            "5");
     bad("2147483648", "2147483648");
     bad("-2147483649", "-2147483649");
     bad("huge decimal", "99999999999999999999");
@@ -170,8 +181,8 @@ void TestFlagFile::contentValue()
     QFETCH(int, number);
     QFETCH(int, value);
 
-    const auto result = core::flagValueOf(std::string_view(content.constData(),
-                                                           static_cast<std::size_t>(content.size())));
+    const auto result = core::flagValueOf(
+        std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
     QCOMPARE(result.has_value(), number != NotANumber);
     if (result)
         QCOMPARE(*result, value);
@@ -185,7 +196,9 @@ void TestFlagFile::scannerPieces_data()
     QTest::addColumn<QByteArray>("token");
     QTest::newRow("blanks then hex") << QByteArray("  \r\n  0x1F rest") << QByteArray("0x1F");
     QTest::newRow("long token cut") << QByteArray(40, '7') << QByteArray(32, '7');
-    QTest::newRow("end mark") << QByteArray(" 12\x1A" "34") << QByteArray("12");
+    QTest::newRow("end mark") << QByteArray(" 12\x1A"
+                                            "34")
+                              << QByteArray("12");
     QTest::newRow("blanks only") << QByteArray(" \t\n") << QByteArray();
 }
 
@@ -244,8 +257,8 @@ void TestFlagFile::noDataFolder()
 
 void TestFlagFile::readOnlyFolder()
 {
-    if (::geteuid() == 0)
-        QSKIP("root may write into a read-only folder, so the failure cannot happen");
+    if (!testplatform::readOnlyFoldersHold())
+        QSKIP("a read-only folder takes new files here, so the failure cannot happen");
     QVERIFY(QFile::setPermissions(QStringLiteral("db"),
                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QCOMPARE(runCheck(), QStringLiteral("File access denied"));
@@ -266,18 +279,17 @@ void TestFlagFile::failures_data()
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("vanished between the openings")
-        << QByteArray("5") << int(InjectedFailure::RemoveThenOpen) << 0 << 2
-        << "File not found" << Missing;
+        << QByteArray("5") << int(InjectedFailure::RemoveThenOpen) << 0 << 2 << "File not found"
+        << Missing;
     QTest::newRow("read fails") << QByteArray("5") << int(InjectedFailure::Read) << EIO << 1
                                 << "I/O error 5" << QByteArray("5");
-    QTest::newRow("close after reading fails")
-        << QByteArray("1") << int(InjectedFailure::Close) << EIO << 2 << "I/O error 5"
-        << QByteArray("1");
+    QTest::newRow("close after reading fails") << QByteArray("1") << int(InjectedFailure::Close)
+                                               << EIO << 2 << "I/O error 5" << QByteArray("1");
     QTest::newRow("second opening, no handles left")
         << QByteArray("5") << int(InjectedFailure::Open) << EMFILE << 2 << "Too many open files"
         << QByteArray("5");
-    QTest::newRow("folder may not be written") << Missing << int(InjectedFailure::Open) << EACCES
-                                               << 2 << "File access denied" << Missing;
+    QTest::newRow("folder may not be written")
+        << Missing << int(InjectedFailure::Open) << EACCES << 2 << "File access denied" << Missing;
     QTest::newRow("disk full when the 1 is written")
         << Missing << int(InjectedFailure::Write) << ENOSPC << 1 << "Disk full" << Missing;
     QTest::newRow("closing the new file fails")
@@ -308,9 +320,11 @@ void TestFlagFile::failures()
 void TestFlagFile::notARegularFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("link to a FIFO") << "fifo-link";
-    QTest::newRow("link to a device") << "device-link";
+    if (testplatform::HasSpecialFiles) {
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO") << "fifo-link";
+        QTest::newRow("link to a device") << "device-link";
+    }
     QTest::newRow("folder") << "folder";
 }
 
@@ -319,12 +333,12 @@ void TestFlagFile::notARegularFile()
     QFETCH(QString, kind);
     const QByteArray path = FlagPath.toUtf8();
     if (kind == u"fifo") {
-        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+        QCOMPARE(testplatform::makeFifo(path.constData()), 0);
     } else if (kind == u"fifo-link") {
-        QCOMPARE(::mkfifo("db/pipe", 0644), 0);
-        QCOMPARE(::symlink("pipe", path.constData()), 0);
+        QCOMPARE(testplatform::makeFifo("db/pipe"), 0);
+        QCOMPARE(testplatform::makeSymlink("pipe", path.constData()), 0);
     } else if (kind == u"device-link") {
-        QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+        QCOMPARE(testplatform::makeSymlink(testplatform::DevicePath, path.constData()), 0);
     } else {
         QVERIFY(QDir().mkdir(FlagPath));
     }
@@ -335,9 +349,9 @@ void TestFlagFile::notARegularFile()
                  qPrintable(result));
     }
     QCOMPARE(testfiles::openDescriptors(), descriptors);
-    struct stat st {};
-    QCOMPARE(::lstat(path.constData(), &st), 0);
-    QVERIFY(!S_ISREG(st.st_mode));
+    namespace fs = std::filesystem;
+    const fs::file_type type = fs::symlink_status(path.constData()).type();
+    QVERIFY(type != fs::file_type::not_found && type != fs::file_type::regular);
 }
 
 void TestFlagFile::reportsOnce()

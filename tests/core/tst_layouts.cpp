@@ -8,7 +8,8 @@ using core::MainWindowControls;
 Q_DECLARE_METATYPE(ControlBounds)
 
 namespace QTest {
-template <> char* toString(const ControlBounds& b)
+template <>
+char* toString(const ControlBounds& b)
 {
     return qstrdup(QByteArray::number(b.left) + ", " + QByteArray::number(b.top) + ", " +
                    QByteArray::number(b.width) + ", " + QByteArray::number(b.height));

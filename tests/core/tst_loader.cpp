@@ -92,8 +92,9 @@ void TestLoader::fileErrors()
         core::loadGuideFile(missing);
         QFAIL("loaded a missing file");
     } catch (const core::EFOpenError& e) {
-        QCOMPARE(QString::fromUtf8(e.what()),
-                 "Cannot open file \"" + q(missing) + "\". No such file or directory");
+        QCOMPARE(QString::fromUtf8(e.what()), "Cannot open file \"" +
+                                                  QDir::toNativeSeparators(q(missing)) +
+                                                  "\". No such file or directory");
     }
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     try {

@@ -1,13 +1,13 @@
 #include "../common/FileFaults.h"
 #include "../common/TestFiles.h"
+#include "../common/TestPlatform.h"
 #include "core/FlagFile.h"
 #include "core/IoError.h"
 #include "core/MarkerFile.h"
 
 #include <QtTest>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
 using testfiles::InjectedFailure;
 
@@ -97,7 +97,7 @@ void TestMarkerFile::noDataFolder()
 
 void TestMarkerFile::readOnlyFile()
 {
-    if (::geteuid() == 0)
+    if (testplatform::writesThroughPermissions())
         QSKIP("root may write a read-only file, so the failure cannot happen");
     QVERIFY(testfiles::writeContent(MarkerPath, "old"));
     QVERIFY(QFile::setPermissions(MarkerPath, QFileDevice::ReadOwner));
@@ -142,12 +142,13 @@ void TestMarkerFile::failures()
 
 void TestMarkerFile::fifoInItsPlace()
 {
+    if (!testplatform::HasSpecialFiles)
+        QSKIP("no FIFOs here");
     const QByteArray path = MarkerPath.toUtf8();
-    QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+    QCOMPARE(testplatform::makeFifo(path.constData()), 0);
     QVERIFY(runWrite() != u"written");
-    struct stat st {};
-    QCOMPARE(::lstat(path.constData(), &st), 0);
-    QVERIFY(S_ISFIFO(st.st_mode));
+    QCOMPARE(std::filesystem::symlink_status(path.constData()).type(),
+             std::filesystem::file_type::fifo);
 }
 
 // The check reads only the flag file: a marker file beside it changes nothing.

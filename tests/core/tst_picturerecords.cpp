@@ -1,4 +1,5 @@
 #include "core/pictures/Dib.h"
+#include "core/pictures/EmfPlus.h"
 #include "core/pictures/Limits.h"
 #include "core/pictures/MetafileHeader.h"
 #include "core/pictures/Records.h"
@@ -90,6 +91,11 @@ private slots:
     void outputBounds();
     void embeddedEmf_data();
     void embeddedEmf();
+    void emfPlusRecords_data();
+    void emfPlusRecords();
+    void emfPlusPoints_data();
+    void emfPlusPoints();
+    void emfPlusObjects();
     void metafileSizes_data();
     void metafileSizes();
 };
@@ -272,6 +278,145 @@ void TestPictureRecords::embeddedEmf()
     QFETCH(QByteArray, wmf);
     QFETCH(QByteArray, emf);
     QCOMPARE(QByteArray::fromStdString(core::pictures::embeddedEmf(viewOf(wmf))), emf);
+}
+
+namespace {
+
+QByteArray plusRecord(int type, int flags, const QByteArray& data, int extraSize = 0)
+{
+    return le16(type) + le16(flags) + le32(12 + data.size() + extraSize) + le32(data.size()) + data;
+}
+
+// An EMR_COMMENT holding `plus` after the "EMF+" key.
+QByteArray plusComment(const QByteArray& plus)
+{
+    const QByteArray data = le32(0x2B464D45) + plus;
+    return emfRecord(70, le32(data.size()) + data);
+}
+
+QString plusWalk(const QByteArray& comment)
+{
+    Record r;
+    RecordIterator records(MetafileFormat::Emf, viewOf(comment), 0);
+    if (!records.next(r) || !isEmfPlusComment(r))
+        return QStringLiteral("no EMF+");
+    EmfPlusIterator plus(r);
+    QStringList out;
+    for (EmfPlusRecordView p; plus.next(p);)
+        out << QString::number(p.type, 16) + '/' + QString::number(p.data.size());
+    return out.join(' ');
+}
+
+QString pointsDump(const std::vector<PlusPoint>& points)
+{
+    QStringList out;
+    for (const PlusPoint& p : points)
+        out << QStringLiteral("%1,%2").arg(p.x).arg(p.y);
+    return out.join(' ');
+}
+
+} // namespace
+
+// EMF+ records inside their comment, as type/data length: each checked
+// against the comment's bytes.
+void TestPictureRecords::emfPlusRecords_data()
+{
+    QTest::addColumn<QByteArray>("comment");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray header =
+        plusRecord(0x4001, 1, le32(0xDBC01002) + le32(1) + le32(96) + le32(96));
+    const QByteArray fill = plusRecord(0x4014, 3, le32(0));
+    QTest::newRow("two records") << plusComment(header + fill) << "4001/16 4014/4";
+    QTest::newRow("a record longer than the comment")
+        << plusComment(header + plusRecord(0x4014, 3, le32(0), 4000)) << "4001/16";
+    QTest::newRow("data longer than its record")
+        << plusComment(header + le16(0x4014) + le16(0) + le32(12) + le32(8)) << "4001/16";
+    QTest::newRow("not EMF+") << emfRecord(70, le32(4) + le32(0x12345678)) << "no EMF+";
+}
+
+void TestPictureRecords::emfPlusRecords()
+{
+    QFETCH(QByteArray, comment);
+    QFETCH(QString, expected);
+    QCOMPARE(plusWalk(comment), expected);
+}
+
+// Points as floats, 16-bit integers, and relative: 7-bit offsets in a byte,
+// 15-bit ones in two bytes with the first's high bit set.
+void TestPictureRecords::emfPlusPoints_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("compressed");
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<QString>("expected");
+
+    const auto f32 = [](float v) {
+        QByteArray b(4, '\0');
+        std::memcpy(b.data(), &v, 4);
+        return b;
+    };
+    QTest::newRow("floats") << f32(1.5f) + f32(-2) + f32(3) + f32(4) << 2 << false << false
+                            << "1.5,-2 3,4";
+    QTest::newRow("16-bit") << le16(-7) + le16(300) << 1 << true << false << "-7,300";
+    QTest::newRow("relative, one byte each")
+        << QByteArray("\x05\x7F\x01\x01", 4) << 2 << false << true << "5,-1 6,0";
+    QTest::newRow("relative, two bytes: 0x8100 is 256, 0xFFFF is -1")
+        << QByteArray("\x81\x00\xFF\xFF", 4) << 1 << false << true << "256,-1";
+    QTest::newRow("count past the bytes") << le16(1) + le16(2) << 100000 << true << false << "1,2";
+    QTest::newRow("relative cut inside a point")
+        << QByteArray("\x01\x02\x81", 3) << 2 << false << true << "1,2";
+}
+
+void TestPictureRecords::emfPlusPoints()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+    QFETCH(bool, compressed);
+    QFETCH(bool, relative);
+    QFETCH(QString, expected);
+    const ByteReader r(viewOf(bytes));
+    QCOMPARE(
+        pointsDump(readPlusPoints(r, 0, static_cast<std::uint32_t>(count), compressed, relative)),
+        expected);
+}
+
+// A path with run-length types, a pen with optional fields before its brush,
+// a font's family: read as GDI+ lays them out.
+void TestPictureRecords::emfPlusObjects()
+{
+    const QByteArray version = le32(0xDBC01002);
+    // Three 16-bit points, their types as one run of three lines after a
+    // start: runs are (count, type) pairs.
+    const QByteArray path = version + le32(3) + le32(0x4000 | 0x1000) + le16(0) + le16(0) +
+                            le16(10) + le16(0) + le16(10) + le16(10) +
+                            QByteArray("\x01\x00\x02\x81", 4);
+    const std::optional<PlusPath> p = readPlusPath(ByteReader(viewOf(path)), 0);
+    QVERIFY(p);
+    QCOMPARE(pointsDump(p->points), QStringLiteral("0,0 10,0 10,10"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(p->types.data()),
+                        static_cast<qsizetype>(p->types.size())),
+             QByteArray("\x00\x81\x81", 3));
+    QVERIFY(!readPlusPath(ByteReader(viewOf(path.left(path.size() - 3))), 0));
+
+    // Flags: a transform (24 bytes) and a line style, then the brush.
+    QByteArray pen = version + le32(0) + le32(0x01 | 0x20) + le32(0);
+    pen += QByteArray(4, '\0');            // width 0
+    pen += QByteArray(24, '\0') + le32(2); // the transform, dots
+    pen += version + le32(0) + le32(0xFF112233);
+    const std::optional<PlusPen> pn = readPlusPen(ByteReader(viewOf(pen)), 0);
+    QVERIFY(pn);
+    QCOMPARE(pn->lineStyle, 2);
+    QCOMPARE(pn->brush.color, 0xFF112233u);
+    QVERIFY(!readPlusPen(ByteReader(viewOf(pen.left(pen.size() - 4))), 0));
+
+    const QByteArray font = version + le32(0x41600000) + le32(2) + le32(1) + le32(0) + le32(5) +
+                            QByteArray("A\0r\0i\0a\0l\0", 10);
+    const std::optional<PlusFont> f = readPlusFont(ByteReader(viewOf(font)), 0);
+    QVERIFY(f);
+    QCOMPARE(f->emSize, 14.0f);
+    QCOMPARE(QString::fromStdU16String(f->family), QStringLiteral("Arial"));
 }
 
 void TestPictureRecords::metafileSizes_data()

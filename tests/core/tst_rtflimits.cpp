@@ -62,7 +62,7 @@ void TestRtfLimits::inputs_data()
         << QByteArray("{\\rtf1{\\stylesheet{\\s1\\sbasedon1\\b A;}}\\s1 x}") << ReadCode::Ok
         << "x\n";
     QTest::newRow("a footnote left open")
-        << QByteArray("{\\rtf1 a{\\footnote b{\\footnote c") << ReadCode::Ok << "a\nbc\n";
+        << QByteArray("{\\rtf1 a{\\footnote b{\\footnote c") << ReadCode::Ok << "a1\n1 bc\n";
     QTest::newRow("cell marks without a table")
         << QByteArray("{\\rtf1\\cell\\row a}") << ReadCode::Ok << "\na\n";
 }

@@ -36,6 +36,8 @@ private slots:
     void properties();
     void shapes_data();
     void shapes();
+    void negativeCropsPad_data();
+    void negativeCropsPad();
     void cutOffPictureKeepsItsPlace();
     void pictureDataIsExact();
 };
@@ -60,9 +62,8 @@ void TestRtfPictures::properties_data()
     QTest::newRow("metafile size in hundredths of a millimetre")
         << QByteArray("{\\pict\\wmetafile8\\picw2540\\pich1270 00}")
         << "wmf mm8 w2540 h1270 shown1440x720 bytes1";
-    QTest::newRow("emf without goal")
-        << QByteArray("{\\pict\\emfblip\\picw1000\\pich1000 00}")
-        << "emf w1000 h1000 shown566x566 bytes1";
+    QTest::newRow("emf without goal") << QByteArray("{\\pict\\emfblip\\picw1000\\pich1000 00}")
+                                      << "emf w1000 h1000 shown566x566 bytes1";
     QTest::newRow("dib size in pixels")
         << QByteArray("{\\pict\\dibitmap0\\picw10\\pich4 00}") << "dib w10 h4 shown150x60 bytes1";
     QTest::newRow("device-dependent bitmap")
@@ -89,8 +90,8 @@ void TestRtfPictures::properties_data()
         << "png shown0x0 bytes2";
     QTest::newRow("spaces and line ends between digits, odd digit dropped")
         << QByteArray("{\\pict\\pngblip 0a 0\r\nb c}") << "png shown0x0 bytes2";
-    QTest::newRow("binary data")
-        << QByteArray("{\\pict\\pngblip\\bin4 {}\\x}") << "png shown0x0 bytes4";
+    QTest::newRow("binary data") << QByteArray("{\\pict\\pngblip\\bin4 {}\\x}")
+                                 << "png shown0x0 bytes4";
 }
 
 void TestRtfPictures::properties()
@@ -117,14 +118,16 @@ void TestRtfPictures::shapes_data()
         << "P\n" + anchor0 + "G0 wmf mm8 shown0x0 bytes2\n";
     QTest::newRow("nonshppict after a paragraph end is no stand-in")
         << QByteArray("{\\*\\shppict{\\pict\\pngblip 01}}\\par{\\nonshppict{\\pict\\emfblip 02}}")
-        << "P\n" + anchor0 + "P\n  \"\xEF\xBF\xBC\" pict1\nG0 png shown0x0 bytes1\n"
-                             "G1 emf shown0x0 bytes1\n";
+        << "P\n" + anchor0 +
+               "P\n  \"\xEF\xBF\xBC\" pict1\nG0 png shown0x0 bytes1\n"
+               "G1 emf shown0x0 bytes1\n";
     QTest::newRow("text in a nonshppict is not shown")
         << QByteArray("x{\\nonshppict stray}") << "P\n  \"x\"\n";
     QTest::newRow("shape picture, its fill and result are not")
-        << QByteArray("{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn fillBlip}{\\sv{\\pict\\pngblip 99}}}"
-                      "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv{\\pict\\jpegblip 0102}}}}"
-                      "{\\shprslt{\\*\\do\\dobxcolumn}{\\pict\\wmetafile8 03}}}")
+        << QByteArray(
+               "{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn fillBlip}{\\sv{\\pict\\pngblip 99}}}"
+               "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv{\\pict\\jpegblip 0102}}}}"
+               "{\\shprslt{\\*\\do\\dobxcolumn}{\\pict\\wmetafile8 03}}}")
         << "P\n" + anchor0 + "G0 jpeg shown0x0 bytes2\n";
     QTest::newRow("shape text in the flow, its result not")
         << QByteArray("{\\shp{\\*\\shpinst{\\sp{\\sn fLine}{\\sv 0}}{\\shptxt Box\\par}}"
@@ -158,12 +161,52 @@ void TestRtfPictures::shapes()
     QCOMPARE(dumpOf(inDocument(body)), expected);
 }
 
+// The shares of the shown size that negative crops leave empty, left, top,
+// right, bottom.
+void TestRtfPictures::negativeCropsPad_data()
+{
+    QTest::addColumn<QByteArray>("pict");
+    QTest::addColumn<QString>("padding");
+
+    QTest::newRow("no crop") << QByteArray("\\picwgoal720\\pichgoal720") << "0 0 0 0";
+    QTest::newRow("positive crops take, add nothing")
+        << QByteArray("\\picwgoal720\\pichgoal720\\piccropl100\\piccropb100") << "0 0 0 0";
+    QTest::newRow("left padded by the picture's width")
+        << QByteArray("\\picwgoal720\\pichgoal720\\piccropl-720") << "0.5 0 0 0";
+    QTest::newRow("one side taken, the other padded")
+        << QByteArray("\\picwgoal1000\\pichgoal500\\piccropl100\\piccropr-300") << "0 0 0.25 0";
+    QTest::newRow("padded all round")
+        << QByteArray("\\picwgoal600\\pichgoal600\\piccropl-300\\piccropr-300"
+                      "\\piccropt-150\\piccropb-450")
+        << "0.25 0.125 0.25 0.375";
+    QTest::newRow("own size, hundredths of a millimetre")
+        << QByteArray("\\picw2540\\pich2540\\piccropt-1440") << "0 0.5 0 0";
+    QTest::newRow("no size known") << QByteArray("\\piccropl-720") << "0 0 0 0";
+    QTest::newRow("crops that leave no picture")
+        << QByteArray("\\picwgoal720\\pichgoal720\\piccropl800\\piccropr-100") << "0 0 0 0";
+}
+
+void TestRtfPictures::negativeCropsPad()
+{
+    QFETCH(QByteArray, pict);
+    QFETCH(QString, padding);
+    Document doc;
+    const QByteArray rtf = "{\\rtf1{\\pict\\pngblip" + pict + " 00}}";
+    QVERIFY(
+        readRtf(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())), doc).ok());
+    QCOMPARE(doc.pictures.size(), std::size_t{1});
+    const core::rtf::PicturePadding p = core::rtf::paddingOf(doc.pictures[0]);
+    QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(p.left).arg(p.top).arg(p.right).arg(p.bottom),
+             padding);
+}
+
 void TestRtfPictures::cutOffPictureKeepsItsPlace()
 {
     ReadStatus status;
     const QString dump = dumpOf("{\\rtf1 a{\\pict\\pngblip\\picwgoal20\\pichgoal20 0102", &status);
     QVERIFY(status.ok());
-    QCOMPARE(dump, "P\n  \"a\"\n  \"\xEF\xBF\xBC\" pict0\nG0 png goalw20 goalh20 shown20x20 bytes2\n");
+    QCOMPARE(dump,
+             "P\n  \"a\"\n  \"\xEF\xBF\xBC\" pict0\nG0 png goalw20 goalh20 shown20x20 bytes2\n");
 
     // Binary data past the end is a broken file, which the load reads as plain text.
     dumpOf("{\\rtf1 {\\pict\\pngblip\\bin100 ab}}", &status);
@@ -174,7 +217,8 @@ void TestRtfPictures::cutOffPictureKeepsItsPlace()
 void TestRtfPictures::pictureDataIsExact()
 {
     Document doc;
-    const std::string_view rtf = "{\\rtf1{\\pict\\pngblip 00fF7a\n80{\\*\\blipuid ab}\\bin2 \x01\x02 }}";
+    const std::string_view rtf =
+        "{\\rtf1{\\pict\\pngblip 00fF7a\n80{\\*\\blipuid ab}\\bin2 \x01\x02 }}";
     QVERIFY(readRtf(rtf, doc).ok());
     QCOMPARE(doc.pictures.size(), std::size_t{1});
     QCOMPARE(doc.pictures[0].data, std::string("\x00\xff\x7a\x80\x01\x02", 6));

@@ -42,6 +42,8 @@ private slots:
     void structure();
     void visibleText_data();
     void visibleText();
+    void listMarkers_data();
+    void listMarkers();
     void errors_data();
     void errors();
     void startsAsRtf_data();
@@ -52,6 +54,9 @@ private slots:
     void fieldInstruction();
     void formatWords_data();
     void formatWords();
+    void fontClassification_data();
+    void fontClassification();
+    void paragraphStyles();
 };
 
 void TestRtfReader::model_data()
@@ -161,7 +166,8 @@ void TestRtfReader::model_data()
            "\"e\"\n";
     QTest::newRow("a footnote keeps a section break waiting")
         << QByteArray("{\\rtf1 a\\sect{\\footnote n\\par}b\\par}")
-        << "P\n  \"a\"\nP break\n  \"b\"\nfootnotes\n  P\n    \"n\"\n";
+        << "P\n  \"a\"\nP break\n  \"1\" super\n  \"b\"\nfootnotes\n  P\n    \"1\" super\n"
+           "    \" n\"\n";
     QTest::newRow("text after the last paragraph mark")
         << QByteArray("{\\rtf1 a\\par b}") << "P\n  \"a\"\nP\n  \"b\"\n";
     QTest::newRow("ends early, groups left open")
@@ -354,11 +360,37 @@ void TestRtfReader::structure_data()
                "{\\leveltext\\'01\\u-3913 ?;}{\\levelnumbers;}\\fi-360\\li720}\\listid7}}"
                "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
                "{\\listtext\\pard\\plain \\'95\\tab}\\pard\\fi-360\\li720\\ls1\\ilvl1 item\\par}")
-        << "P li720 fi-360 ls1 ilvl1\n  \"•\\titem\"\n";
+        << "P li720 fi-360 ls1 ilvl1 marker4\n  \"•\\titem\"\n";
     QTest::newRow("WordPad list")
         << QByteArray("{\\rtf1{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1"
                       "\\pndec{\\pntxta.}}\\fi-360\\li720 first\\par}")
-        << "P li720 fi-360 ls0\n  \"1.\\t\" f0\n  \"first\"\n";
+        << "P li720 fi-360 ls0 marker3\n  \"1.\\t\" f0\n  \"first\"\n";
+    // The marker's length and its level's alignment: \leveljcn wins over
+    // \leveljc in either order; a marker the writer draws counts as one made.
+    QTest::newRow("list numbers centred and right-aligned")
+        << QByteArray(
+               "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\leveljc1{\\leveltext\\'02\\'00.;}"
+               "\\fi-360\\li720}{\\listlevel\\levelnfc4\\leveljc0\\leveljcn2{\\leveltext"
+               "\\'02\\'01);}\\fi-360\\li1440}{\\listlevel\\levelnfc2\\leveljcn1\\leveljc2"
+               "{\\leveltext\\'02\\'02.;}\\fi-360\\li2160}\\listid5}}{\\*\\listoverridetable"
+               "{\\listoverride\\listid5\\ls1}}\\pard\\ls1 one\\par\\pard\\ls1\\ilvl1 two\\par"
+               "\\pard\\ls1\\ilvl2 three\\par{\\listtext 2.\\tab}\\pard\\ls1 drawn\\par}")
+        << "P li720 fi-360 ls1 marker3 markerqc\n  \"1.\\tone\"\n"
+           "P li1440 fi-360 ls1 ilvl1 marker3 markerqr\n  \"a)\\ttwo\"\n"
+           "P li2160 fi-360 ls1 ilvl2 marker3 markerqc\n  \"i.\\tthree\"\n"
+           "P ls1 marker3 markerqc\n  \"2.\\tdrawn\"\n";
+    QTest::newRow("Word 95 numbers centred and right-aligned")
+        << QByteArray("{\\rtf1{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnqr\\pndec{\\pntxta.}}"
+                      "\\fi-360\\li720 drawn\\par{\\*\\pn\\pnlvlbody\\pnqc\\pnucrm{\\pntxta.}}"
+                      "\\fi-360\\li720 made\\par}")
+        << "P li720 fi-360 ls0 marker3 markerqr\n  \"1.\\tdrawn\"\n"
+           "P li720 fi-360 ls0 marker4 markerqc\n  \"II.\\tmade\"\n";
+    // Text before it, a footnote's number too, makes a marker plain text.
+    QTest::newRow("a marker not at the paragraph's start")
+        << QByteArray("{\\rtf1 a{\\footnote\\pard{\\listtext 1.\\tab}\\ls0 b}\\par"
+                      " c{\\listtext 1.\\tab}d\\par}")
+        << "P\n  \"a\"\n  \"1\" super\nP\n  \"c1.\\td\"\nfootnotes\n  P\n    \"1\" super\n"
+           "    \" 1.\\tb\"\n";
     QTest::newRow("hyperlink")
         << QByteArray(
                "{\\rtf1{\\field{\\*\\fldinst {HYPERLINK \"http://example.com/a b\" \\\\o \"tip\"}}"
@@ -373,6 +405,19 @@ void TestRtfReader::structure_data()
                "{\\fldrslt stored}}{\\field\\fldlock{\\*\\fldinst HYPERLINKED x}{\\fldrslt y}}"
                "{\\field{\\*\\fldinst INCLUDETEXT \"c:\\\\\\\\x.doc\"}{\\fldrslt z}}\\par}")
         << "P\n  \"storedyz\"\n";
+    QTest::newRow("EQ base read in its font's code page, not the document's")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}"
+                      "{\\field{\\*\\fldinst{\\f0 EQ \\\\o\\\\ad(\\\\s\\\\up "
+                      "9(\\'82\\'a9\\'82\\'f1),\\'8a\\'bf)}}{\\fldrslt }}\\par}")
+        << "F0 \"MS Mincho\" charset128 cpg932\nP\n  \"漢\"\n";
+    QTest::newRow("a hidden EQ field shows nothing")
+        << QByteArray("{\\rtf1{\\v{\\field{\\*\\fldinst EQ \\\\o(a)}}}b\\par}") << "P\n  \"b\"\n";
+    QTest::newRow("a footnote in a list item keeps the item's marker as written")
+        << QByteArray("{\\rtf1{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'02\\'00.;}}"
+                      "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                      "{\\listtext 2.\\tab}\\pard\\ls1 item{\\footnote\\pard\\plain note}\\par}")
+        << "P ls1 marker3\n  \"2.\\titem\"\n  \"1\" super\nfootnotes\n  P\n    \"1\" super\n"
+           "    \" note\"\n";
     QTest::newRow("footnotes at the end")
         << QByteArray(
                "{\\rtf1 Text{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} One.}more\\par"
@@ -421,7 +466,8 @@ void TestRtfReader::visibleText_data()
         << QByteArray("{\\rtf1 x\\par\\trowd\\cellx1\\cellx2\\intbl a\\par b\\cell c\\cell\\row"
                       "\\intbl d\\cell e\\cell\\row\\pard y\\par}")
         << "x\na b\tc\nd\te\ny\n";
-    QTest::newRow("footnotes last") << QByteArray("{\\rtf1 a{\\footnote n}b\\par}") << "ab\nn\n";
+    QTest::newRow("footnotes last, numbered")
+        << QByteArray("{\\rtf1 a{\\footnote n}b\\par}") << "a1b\n1 n\n";
 }
 
 void TestRtfReader::visibleText()
@@ -431,6 +477,51 @@ void TestRtfReader::visibleText()
     Document doc;
     QVERIFY(readRtf(view(rtf), doc).ok());
     QCOMPARE(QString::fromStdString(core::rtf::plainText(doc)), expected);
+}
+
+// Where each paragraph's list marker ends and how its level aligns it: the
+// builder keeps the marker's own format and alignment by them.
+void TestRtfReader::listMarkers_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("expected");
+    const QByteArray lists =
+        "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\leveljc2{\\leveltext\\'03(\\'00);}}"
+        "{\\listlevel\\leveljcn1{\\leveltext\\'02\\'01.;}}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+    QTest::newRow("made by the reader, aligned by the level")
+        << lists + "\\pard\\ls1 a\\par\\pard\\ls1\\ilvl1 b\\par}"
+        << "4 right|3 center";
+    QTest::newRow("written by the writer, aligned by its level")
+        << lists + "{\\listtext 99)\\tab}\\pard\\ls1 a\\par}"
+        << "4 right";
+    QTest::newRow("a blank written marker is made anew")
+        << lists + "{\\listtext\\tab}\\pard\\ls1 a\\par}"
+        << "4 right";
+    QTest::newRow("Word 95 markers, written and made, and a paragraph in no list")
+        << QByteArray("{\\rtf1{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb x}}a\\par"
+                      "\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}b\\par\\pard c\\par}")
+        << "3 left|3 left|0 left";
+    // The footnote's paragraph comes first in the document's list.
+    QTest::newRow("a footnote in the item leaves its marker known")
+        << lists + "{\\listtext 1)\\tab}\\pard\\ls1 a{\\footnote\\pard n\\par}b\\par}"
+        << "0 left|3 right";
+}
+
+void TestRtfReader::listMarkers()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, expected);
+    Document doc;
+    QVERIFY(readRtf(view(rtf), doc).ok());
+    QStringList markers;
+    for (const core::rtf::Paragraph& p : doc.paragraphs) {
+        const char* alignment = p.markerAlignment == core::rtf::Alignment::Right    ? "right"
+                                : p.markerAlignment == core::rtf::Alignment::Center ? "center"
+                                                                                    : "left";
+        markers << QString::number(p.markerEnd) + ' ' + alignment;
+    }
+    QCOMPARE(markers.join('|'), expected);
 }
 
 void TestRtfReader::errors_data()
@@ -495,13 +586,38 @@ void TestRtfReader::startsAsRtf()
 // Guides as a word processor writes them: 1251, fonts with charset 204, a
 // style sheet, an info group, generator blobs, headings in bold and colour,
 // tables with borders and merges, lists, a footnote. Then documents as other
-// writers write them, each showing one thing that readers get wrong: Mac code
-// pages for Japanese, Korean and Chinese, named by the document, a font's
-// charset or its \cpg. Each dump was checked by hand against the document.
+// writers write them, each showing what readers get wrong:
+// mac-east-asian: Mac code pages for Japanese, Korean and Chinese, named by the
+//    document, a font's charset or its \cpg;
+// star-mid-group: "\*" later in a group than its start, the group's text shown;
+// mail-fromhtml: a mail body with its HTML kept in \htmltag groups;
+// word95-drawing-textbox: Word 95 drawing objects whose text boxes hold text;
+// ruby-eq-fields: ruby kept as EQ fields with no stored result, the base shown;
+// symbol-font-markers: markers and text in Symbol, Wingdings 1 to 3 and
+//    Webdings, glyphs with no Unicode counterpart;
+// shape-properties: shape properties in shapes, pictures, groups and outside;
+// fields-in-lists: hyperlinks and nested fields in list items, their results in
+//    a character style that "\*" starts mid-group;
+// lists-from-table: lists numbered from the list table: formats, templates,
+//    follows, restarts, legal numbers, overrides that restart, a level that
+//    restarts in each section, a marker the writer drew;
+// word95-pn-lists: Word 95 lists in \pn: body, bullet, outline levels, a
+//    continued item, a run of numbers that a plain paragraph ends;
+// abiword-lists: AbiWord's lists, blank \listtext for numbered items;
+// footnote-without-mark: footnotes that write no \chftn, numbered in the text
+//    and at the end;
+// libreoffice-roman-right: LibreOffice's list of roman numbers aligned right,
+//    with a centred level inside it and an item in raised text.
+// Each dump was checked by hand against the document and LibreOffice's
+// rendering of it.
 void TestRtfReader::wordProcessorFixture_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian"})
+    for (const char* name :
+         {"guide-1251", "tables-1251", "lists-1251", "mac-east-asian", "star-mid-group",
+          "mail-fromhtml", "word95-drawing-textbox", "ruby-eq-fields", "symbol-font-markers",
+          "shape-properties", "fields-in-lists", "lists-from-table", "word95-pn-lists",
+          "abiword-lists", "footnote-without-mark", "libreoffice-roman-right"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -637,6 +753,67 @@ void TestRtfReader::formatWords_data()
 void TestRtfReader::formatWords()
 {
     model();
+}
+
+void TestRtfReader::fontClassification_data()
+{
+    QTest::addColumn<QByteArray>("entry"); // one font table entry
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("panose");
+    using F = core::rtf::FontFamily;
+    QTest::newRow("Word's Times New Roman")
+        << QByteArray("\\f0\\froman\\fcharset204\\fprq2{\\*\\panose 02020603050405020304}"
+                      "Times New Roman Cyr;")
+        << int(F::Roman) << "02020603050405020304";
+    QTest::newRow("family alone") << QByteArray("\\f0\\fswiss Arial CE;") << int(F::Swiss) << "";
+    QTest::newRow("modern") << QByteArray("\\f0\\fmodern Courier;") << int(F::Modern) << "";
+    QTest::newRow("script") << QByteArray("\\f0\\fscript Corsiva;") << int(F::Script) << "";
+    QTest::newRow("decor") << QByteArray("\\f0\\fdecor Old English;") << int(F::Decor) << "";
+    QTest::newRow("tech") << QByteArray("\\f0\\ftech Symbol;") << int(F::Tech) << "";
+    QTest::newRow("bidi") << QByteArray("\\f0\\fbidi Arial;") << int(F::Bidi) << "";
+    QTest::newRow("none said") << QByteArray("\\f0 Arial;") << int(F::Nil) << "";
+    // Ten bytes at most; what is not a hex digit is no part of it.
+    QTest::newRow("panose too long")
+        << QByteArray("\\f0\\fnil{\\*\\panose 020b 0604020202020204ffff}X;") << int(F::Nil)
+        << "020b0604020202020204";
+}
+
+// The font table's classification of each face, for fonts that are not
+// installed; the name still reads whole.
+void TestRtfReader::fontClassification()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(int, family);
+    QFETCH(QString, panose);
+    Document doc;
+    QVERIFY(readRtf(view("{\\rtf1{\\fonttbl{" + entry + "}}\\f0 x\\par}"), doc).ok());
+    QCOMPARE(doc.fonts.size(), std::size_t{1});
+    QCOMPARE(int(doc.fonts[0].family), family);
+    QCOMPARE(QString::fromStdString(doc.fonts[0].panose), panose);
+    QVERIFY(!doc.fonts[0].name.empty());
+    QVERIFY(doc.fonts[0].name.find("panose") == std::string::npos);
+}
+
+// Each paragraph knows its style, and Word's "no space between paragraphs of
+// the same style", given in the style or on the paragraph.
+void TestRtfReader::paragraphStyles()
+{
+    Document doc;
+    QVERIFY(readRtf(view("{\\rtf1{\\stylesheet{\\s15\\li720\\sa200\\contextualspace List "
+                         "Paragraph;}}\\pard\\s15 a\\par\\pard\\s15\\contextualspace0 b\\par"
+                         "\\pard\\contextualspace c\\par\\pard d\\par}"),
+                    doc)
+                .ok());
+    QCOMPARE(doc.paragraphs.size(), std::size_t{4});
+    const auto format = [&](std::size_t i) { return doc.paraFormats[doc.paragraphs[i].format]; };
+    QCOMPARE(format(0).style, 15);
+    QVERIFY(format(0).contextualSpace);
+    QCOMPARE(format(0).leftIndent, 720);
+    QCOMPARE(format(1).style, 15);
+    QVERIFY(!format(1).contextualSpace);
+    QCOMPARE(format(2).style, core::rtf::NoIndex);
+    QVERIFY(format(2).contextualSpace);
+    QVERIFY(!format(3).contextualSpace);
 }
 
 QTEST_APPLESS_MAIN(TestRtfReader)

@@ -198,10 +198,20 @@ void TestTexts::resolveDataPath()
     const std::string caseOnly = core::resolveDataPath("db\\00-19.GCF");
     const std::string asStored = core::resolveDataPath("db\\00-20.GCF");
     const std::string missing = core::resolveDataPath("db\\00-21.GCF");
+#ifdef _WIN32
+    // The stored path is native here, and the file system ignores case.
+    const bool caseOnlyOpens = QFile::exists(q(caseOnly));
+    folder.leave();
+    QCOMPARE(q(caseOnly), QStringLiteral("db\\00-19.GCF"));
+    QCOMPARE(q(asStored), QStringLiteral("db\\00-20.GCF"));
+    QCOMPARE(q(missing), QStringLiteral("db\\00-21.GCF"));
+    QVERIFY(caseOnlyOpens);
+#else
     folder.leave();
     QCOMPARE(q(caseOnly), QStringLiteral("db/00-19.gcf"));
     QCOMPARE(q(asStored), QStringLiteral("db/00-20.GCF"));
     QCOMPARE(q(missing), QStringLiteral("db/00-21.GCF"));
+#endif
 }
 
 QTEST_APPLESS_MAIN(TestTexts)

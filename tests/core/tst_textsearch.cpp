@@ -145,7 +145,7 @@ void TestTextSearch::indexFindsGuides_data()
         << head + "\\trowd\\cellx1000\\cellx2000\\intbl Boots\\cell of Speed\\cell\\row\\pard\\par}"
         << "speed" << 1 << "Boots of Speed";
     QTest::newRow("in a footnote") << head + "Text{\\footnote \\pard Aghanim's note}\\par}"
-                                   << "aghanim" << 1 << "Aghanim's note";
+                                   << "aghanim" << 1 << "1 Aghanim's note";
     QTest::newRow("plain text in 1251")
         << QByteArray("\xc5\xeb\xea\xe0 \xb8\xeb\xea\xe0") << "ёлка" << 2 << "Елка ёлка";
     QTest::newRow("no match") << head + "Text\\par}"

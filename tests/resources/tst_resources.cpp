@@ -212,11 +212,14 @@ void TestResources::manifest()
 
     const auto& controls = identities[1];
     QCOMPARE(controls.value(QLatin1String("type")).toString(), QStringLiteral("win32"));
-    QCOMPARE(controls.value(QLatin1String("name")).toString(), QStringLiteral("Microsoft.Windows.Common-Controls"));
+    QCOMPARE(controls.value(QLatin1String("name")).toString(),
+             QStringLiteral("Microsoft.Windows.Common-Controls"));
     QCOMPARE(controls.value(QLatin1String("version")).toString(), QStringLiteral("6.0.0.0"));
-    QCOMPARE(controls.value(QLatin1String("processorArchitecture")).toString(), QStringLiteral("*"));
+    QCOMPARE(controls.value(QLatin1String("processorArchitecture")).toString(),
+             QStringLiteral("*"));
     QCOMPARE(controls.value(QLatin1String("language")).toString(), QStringLiteral("*"));
-    QCOMPARE(controls.value(QLatin1String("publicKeyToken")).toString(), QStringLiteral("6595b64144ccf1df"));
+    QCOMPARE(controls.value(QLatin1String("publicKeyToken")).toString(),
+             QStringLiteral("6595b64144ccf1df"));
 }
 
 void TestResources::versionFixedPart()
@@ -228,8 +231,8 @@ void TestResources::versionFixedPart()
     const QByteArray& f = root.value;
     QCOMPARE(f.size(), 52);
     QCOMPARE(u32(f, 0), 0xFEEF04BDu);
-    QCOMPARE(u32(f, 8), 0x00010000u); // file version 1.0
-    QCOMPARE(u32(f, 12), 0u);         // .0.0
+    QCOMPARE(u32(f, 8), 0x00010000u);  // file version 1.0
+    QCOMPARE(u32(f, 12), 0u);          // .0.0
     QCOMPARE(u32(f, 16), 0x00010000u); // product version 1.0
     QCOMPARE(u32(f, 20), 0u);
     QCOMPARE(u32(f, 32), 0x4u); // VOS__WINDOWS32
@@ -247,13 +250,20 @@ void TestResources::versionStrings_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("FileDescription") << "FileDescription" << "Zavudiv uvozuv";
-    QTest::newRow("ProductName") << "ProductName" << "Zavudiv uvozuv";
-    QTest::newRow("OriginalFilename") << "OriginalFilename" << "Zavudiv uvozuv";
-    QTest::newRow("InternalName") << "InternalName" << "Vesk Guide Collection";
-    QTest::newRow("FileVersion") << "FileVersion" << "1.0.0.0";
-    QTest::newRow("ProductVersion") << "ProductVersion" << "1.0.0.0";
-    QTest::newRow("LegalTrademarks") << "LegalTrademarks" << "";
+    QTest::newRow("FileDescription") << "FileDescription"
+                                     << "Zavudiv uvozuv";
+    QTest::newRow("ProductName") << "ProductName"
+                                 << "Zavudiv uvozuv";
+    QTest::newRow("OriginalFilename") << "OriginalFilename"
+                                      << "Zavudiv uvozuv";
+    QTest::newRow("InternalName") << "InternalName"
+                                  << "Vesk Guide Collection";
+    QTest::newRow("FileVersion") << "FileVersion"
+                                 << "1.0.0.0";
+    QTest::newRow("ProductVersion") << "ProductVersion"
+                                    << "1.0.0.0";
+    QTest::newRow("LegalTrademarks") << "LegalTrademarks"
+                                     << "";
 }
 
 void TestResources::versionStrings()
@@ -287,7 +297,7 @@ void TestResources::startScreenPicture()
             jfif = true;
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
             marker != 0xCC) {
-            QCOMPARE(marker, 0xC0u); // baseline, not progressive
+            QCOMPARE(marker, 0xC0u);                             // baseline, not progressive
             QCOMPARE(int(static_cast<quint8>(j.at(at + 4))), 8); // bits per component
             QCOMPARE(be16(j, at + 5), 480u);
             QCOMPARE(be16(j, at + 7), 640u);

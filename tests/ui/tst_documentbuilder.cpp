@@ -4,6 +4,7 @@
 #include "../common/FormatDump.h"
 #include "ui/render/DocumentBuilder.h"
 #include "ui/render/DocumentImage.h"
+#include "ui/render/TableWidths.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
@@ -50,13 +51,21 @@ private slots:
     void kernedFromTheDocumentsSizeUp();
     void ruledGridDrawsEachLineOnce_data();
     void ruledGridDrawsEachLineOnce();
+    void doubleBorders_data();
+    void doubleBorders();
     void listMarkerEndsAtTheIndent_data();
     void listMarkerEndsAtTheIndent();
+    void alignedListNumbers_data();
+    void alignedListNumbers();
     void drawnAsTheViewDraws_data();
     void drawnAsTheViewDraws();
+    void fitColumns_data();
+    void fitColumns();
     void tablesFitTheirRoom_data();
     void tablesFitTheirRoom();
     void emptyLinesBesideTablesKeepTheirHeight();
+    void fontsDrawnInTheFacesNamed_data();
+    void fontsDrawnInTheFacesNamed();
 };
 
 void TestDocumentBuilder::formats_data()
@@ -94,13 +103,14 @@ void TestDocumentBuilder::formats_data()
         << 0
         << QStringList{
                "block",
-               "  \"plain\" FontFamilies=Arial FontPointSize=12",
-               "  \"bold\" FontFamilies=Arial FontPointSize=12 FontWeight=700",
-               "  \"ital\" FontFamilies=Arial FontPointSize=12 FontItalic=yes",
-               "  \"under\" FontFamilies=Arial FontPointSize=12 TextUnderlineStyle=single",
-               "  \"gone\" FontFamilies=Arial FontPointSize=12 FontStrikeOut=yes",
-               "  \"big\" FontFamilies=Arial FontPointSize=18",
-               "  \"mono\" FontFamilies=Courier New FontPointSize=12",
+               "  \"plain\" FontFamilies=Arial,Liberation Sans FontPointSize=12",
+               "  \"bold\" FontFamilies=Arial,Liberation Sans FontPointSize=12 FontWeight=700",
+               "  \"ital\" FontFamilies=Arial,Liberation Sans FontPointSize=12 FontItalic=yes",
+               "  \"under\" FontFamilies=Arial,Liberation Sans FontPointSize=12 "
+               "TextUnderlineStyle=single",
+               "  \"gone\" FontFamilies=Arial,Liberation Sans FontPointSize=12 FontStrikeOut=yes",
+               "  \"big\" FontFamilies=Arial,Liberation Sans FontPointSize=18",
+               "  \"mono\" FontFamilies=Courier New,Liberation Mono FontPointSize=12",
                "  \"red\" ForegroundBrush=#c00000 FontPointSize=12",
                "  \"marked\" BackgroundBrush=#ffff00 FontPointSize=12",
                "  \"shaded\" BackgroundBrush=#0000ff FontPointSize=12",
@@ -206,15 +216,18 @@ void TestDocumentBuilder::formats_data()
            })
         << 0
         << QStringList{
-               // A hanging indent ends a tab at the left indent.
+               // A hanging indent ends a tab at the left indent; Word's default stops
+               // follow every half inch from the margin.
                "block BlockAlignment=center BlockTopMargin=8 BlockBottomMargin=16 "
-               "BlockLeftMargin=48 BlockRightMargin=96 TextIndent=-24 TabPositions=L24",
+               "BlockLeftMargin=48 BlockRightMargin=96 TextIndent=-24 "
+               "TabPositions=L24,L72,L120,L168,L216,L264,L312,L360,L408,L456,L504,L552,L600",
                "  \"a\" FontPointSize=12",
                "block BlockAlignment=right",
                "  \"b\" FontPointSize=12",
                "block BlockAlignment=justify",
                "  \"c\" FontPointSize=12",
-               "block BlockLeftMargin=1",
+               "block BlockLeftMargin=1 "
+               "TabPositions=L47,L95,L143,L191,L239,L287,L335,L383,L431,L479,L527,L575",
                "  \"d\" FontPointSize=12",
                "block BackgroundBrush=#ff0000 HeadingLevel=2",
                "  \"e\" FontPointSize=12",
@@ -243,8 +256,9 @@ void TestDocumentBuilder::formats_data()
            })
         << 0
         << QStringList{
-               "block BlockLeftMargin=24 TabPositions=L72,C168,R264,D360 LineHeight=150 "
-               "LineHeightType=proportional",
+               "block BlockLeftMargin=24 "
+               "TabPositions=L72,C168,R264,D360,L408,L456,L504,L552,L600,L648,L696,L744,L792,L840,"
+               "L888,L936 LineHeight=150 LineHeightType=proportional",
                "  \"a\" FontPointSize=12",
                "block LineHeight=20 LineHeightType=fixed",
                "  \"b\" FontPointSize=12",
@@ -272,6 +286,56 @@ void TestDocumentBuilder::formats_data()
                "block BlockTrailingHorizontalRulerWidth=100%",
                "block PageBreakPolicy=before",
                "  \"next\" FontPointSize=12",
+           };
+
+    // Word's "no space between paragraphs of the same style": only the
+    // space before the first item and after the last is left.
+    QTest::newRow("list items of one style") << MakeModel([] {
+        Model m;
+        ParaFormat item;
+        item.style = 15;
+        item.contextualSpace = true;
+        item.spaceBefore = 120;
+        item.spaceAfter = 200;
+        ParaFormat other = item;
+        other.style = 16;
+        m.add({m.paragraph({{"one"}}, item), m.paragraph({{"two"}}, item),
+               m.paragraph({{"three"}}, item), m.paragraph({{"other"}}, other)});
+        return m.doc;
+    }) << 0
+                                             << QStringList{
+                                                    "block BlockTopMargin=8",
+                                                    "  \"one\" FontPointSize=12",
+                                                    "block",
+                                                    "  \"two\" FontPointSize=12",
+                                                    "block BlockBottomMargin=13",
+                                                    "  \"three\" FontPointSize=12",
+                                                    "block BlockTopMargin=8 BlockBottomMargin=13",
+                                                    "  \"other\" FontPointSize=12",
+                                                };
+
+    // The number stays on the line when the item's text is raised or
+    // lowered, a run of the marker and the text's start in one format too.
+    QTest::newRow("a list number beside raised and lowered text")
+        << MakeModel([] {
+               Model m;
+               const CharFormat up{.vertical = VerticalPosition::Superscript};
+               const CharFormat down{.fontSize = 20, .baselineShift = -6};
+               const Block a = m.paragraph({{"1.\t", up}, {"raised", up}});
+               const Block b = m.paragraph({{"2.\tlowered", down}});
+               m.doc.paragraphs[a.index].markerEnd = 3;
+               m.doc.paragraphs[b.index].markerEnd = 3;
+               m.add({a, b});
+               return m.doc;
+           })
+        << 0
+        << QStringList{
+               "block",
+               "  \"1.\\t\" FontPointSize=12",
+               "  \"raised\" FontPointSize=12 TextVerticalAlignment=super",
+               "block",
+               "  \"2.\\t\" FontPointSize=10",
+               "  \"lowered\" FontPointSize=10 TextBaselineOffset=-30",
            };
 
     QTest::newRow("table")
@@ -440,9 +504,11 @@ void TestDocumentBuilder::formats_data()
                "  cell 0,0 TableCellTopPadding=0 TableCellBottomPadding=0 "
                "TableCellLeftPadding=4 TableCellRightPadding=0 TableCellLeftBorder=2 "
                "TableCellLeftBorderStyle=solid TableCellLeftBorderBrush=#0000ff",
-               "    block TextIndent=24",
+               "    block TextIndent=24 "
+               "TabPositions=L24,L72,L120,L168,L216,L264,L312,L360,L408,L456,L504,L552",
                "      \"q1\" FontPointSize=12",
-               "    block TextIndent=24",
+               "    block TextIndent=24 "
+               "TabPositions=L24,L72,L120,L168,L216,L264,L312,L360,L408,L456,L504,L552",
                "      \"q2\" FontPointSize=12",
                "block",
                "table 1x1 FrameBorder=0 FrameWidth=100% FrameLeftMargin=0 FrameRightMargin=0 "
@@ -758,6 +824,44 @@ void TestDocumentBuilder::ruledGridDrawsEachLineOnce()
     QCOMPARE(darkRuns(image, false, firstColumn), QList<int>(rows + 1, pixels));
 }
 
+void TestDocumentBuilder::doubleBorders_data()
+{
+    QTest::addColumn<int>("width");        // twips, each of the two lines
+    QTest::addColumn<QList<int>>("lines"); // the dark runs down through the border
+    // Two lines and a gap each a third of a pixel wide cannot be drawn apart:
+    // one thin line, as LibreOffice draws it.
+    QTest::newRow("a third of a pixel each") << 5 << QList<int>{1};
+    QTest::newRow("two thirds each") << 10 << QList<int>{2};
+    QTest::newRow("a pixel each") << 15 << QList<int>{1, 1};
+    QTest::newRow("two pixels each") << 30 << QList<int>{2, 2};
+    QTest::newRow("no width given") << 0 << QList<int>{1, 1};
+}
+
+// A double border: two lines and the gap between them, each as wide as the
+// document says.
+void TestDocumentBuilder::doubleBorders()
+{
+    QFETCH(int, width);
+    QFETCH(QList<int>, lines);
+    Model m;
+    CellFormat c = cellTo(3000);
+    c.top = border(BorderStyle::Double, width);
+    m.add({m.table({row({{c, {m.text("x")}}})})});
+    QTextDocument text;
+    text.setDocumentMargin(10);
+    text.setTextWidth(400);
+    buildDocument(m.doc, text);
+    QImage image(400, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    text.drawContents(&painter);
+    painter.end();
+    // Down through the border, right of the text, from above the table to
+    // below its first line.
+    const QList<int> runs = darkRuns(image.copy(150, 0, 1, 20), false, 0);
+    QCOMPARE(runs, lines);
+}
+
 void TestDocumentBuilder::listMarkerEndsAtTheIndent_data()
 {
     QTest::addColumn<QString>("marker");
@@ -768,6 +872,11 @@ void TestDocumentBuilder::listMarkerEndsAtTheIndent_data()
     QTest::newRow("Word list item") << "1." << 720 << -360 << 0 << 48.0;
     QTest::newRow("WordPad list item") << "\u00b7" << 1440 << -200 << 0 << 96.0;
     QTest::newRow("an explicit stop before the indent wins") << "a" << 1440 << -720 << 1080 << 72.0;
+    // Word's default stops stand every half inch from the margin, not from
+    // where the line starts: after a bullet at a quarter inch, the text
+    // starts at the half inch.
+    QTest::newRow("default stops count from the margin") << "\u2022" << 360 << 0 << 0 << 48.0;
+    QTest::newRow("default stops past a hanging indent") << "a\tb" << 1000 << -1000 << 0 << 96.0;
     QTest::newRow("stops count from the margin, not the indent")
         << "a" << 720 << 0 << 2160 << 144.0;
 }
@@ -798,6 +907,48 @@ void TestDocumentBuilder::listMarkerEndsAtTheIndent()
     text.documentLayout()->documentSize();
     const QTextLine line = block.layout()->lineForTextPosition(at);
     QCOMPARE(line.cursorToX(at), textX);
+}
+
+void TestDocumentBuilder::alignedListNumbers_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<qreal>("anchor"); // of the number: 0 its left, 0.5 its middle, 1 its right
+    QTest::newRow("left") << int(Alignment::Left) << 0.0;
+    QTest::newRow("centred") << int(Alignment::Center) << 0.5;
+    QTest::newRow("right") << int(Alignment::Right) << 1.0;
+}
+
+// Word stands a level's number at the first line's indent by its left edge,
+// its middle or its right edge (\leveljcN); the item's text starts at the
+// hanging indent whatever the number's width.
+void TestDocumentBuilder::alignedListNumbers()
+{
+    QFETCH(int, alignment);
+    QFETCH(qreal, anchor);
+    for (const char* number : {"9.", "10.", "100."}) {
+        Model m;
+        ParaFormat f;
+        f.leftIndent = 1440;
+        f.firstIndent = -720;
+        const Block b = m.paragraph({{std::string(number) + "\t"}, {"Text"}}, f);
+        Paragraph& p = m.doc.paragraphs[b.index];
+        p.markerEnd = static_cast<std::uint32_t>(std::strlen(number) + 1);
+        p.markerAlignment = static_cast<Alignment>(alignment);
+        m.add({b});
+        QTextDocument text;
+        text.setDocumentMargin(0);
+        text.setTextWidth(570);
+        buildDocument(m.doc, text);
+        (void)text.documentLayout()->documentSize();
+        const QTextLine line = text.firstBlock().layout()->lineAt(0);
+        const auto length = static_cast<int>(std::strlen(number));
+        const qreal left = line.cursorToX(0);
+        const qreal right = line.cursorToX(length);
+        // 720 twips are 48 pixels, the number's place; 1440 twips the text's.
+        QVERIFY2(qAbs(left + (right - left) * anchor - 48) <= 1,
+                 qPrintable(QStringLiteral("%1 from %2 to %3").arg(number).arg(left).arg(right)));
+        QCOMPARE(line.cursorToX(length + 1), 96.0);
+    }
 }
 
 void TestDocumentBuilder::drawnAsTheViewDraws_data()
@@ -898,6 +1049,42 @@ std::string word(char letter, int n)
 }
 
 } // namespace
+
+void TestDocumentBuilder::fitColumns_data()
+{
+    QTest::addColumn<QList<double>>("widths");
+    QTest::addColumn<QList<double>>("minimums");
+    QTest::addColumn<double>("room");
+    QTest::addColumn<QList<double>>("fitted");
+    QTest::newRow("fits as it is")
+        << QList<double>{100, 200} << QList<double>{50, 50} << 400.0 << QList<double>{100, 200};
+    QTest::newRow("scaled down to the room")
+        << QList<double>{300, 500} << QList<double>{0, 0} << 400.0 << QList<double>{150, 250};
+    // The 40 the first column lacks comes from the second, the one with room.
+    QTest::newRow("a narrow column takes from a wide one")
+        << QList<double>{30, 470} << QList<double>{70, 100} << 0.0 << QList<double>{70, 430};
+    // Each gives in proportion to what it can spare: 300 and 100 over their
+    // words, 80 to give.
+    QTest::newRow("the spare shared") << QList<double>{20, 400, 200} << QList<double>{100, 100, 100}
+                                      << 0.0 << QList<double>{100, 340, 180};
+    // Words of 150 and 250 in 300 of table: it grows to 400, as the room lets it.
+    QTest::newRow("the table grows into its room")
+        << QList<double>{100, 200} << QList<double>{150, 250} << 500.0 << QList<double>{150, 250};
+    QTest::newRow("no room to grow: the words break")
+        << QList<double>{100, 200} << QList<double>{250, 250} << 400.0 << QList<double>{100, 200};
+}
+
+void TestDocumentBuilder::fitColumns()
+{
+    QFETCH(QList<double>, widths);
+    QFETCH(QList<double>, minimums);
+    QFETCH(double, room);
+    QFETCH(QList<double>, fitted);
+    const std::vector<double> out =
+        ::fitColumns(std::vector<double>(widths.begin(), widths.end()),
+                     std::vector<double>(minimums.begin(), minimums.end()), room);
+    QCOMPARE(QList<double>(out.begin(), out.end()), fitted);
+}
 
 void TestDocumentBuilder::tablesFitTheirRoom_data()
 {
@@ -1018,6 +1205,89 @@ void TestDocumentBuilder::emptyLinesBesideTablesKeepTheirHeight()
     for (const qreal gap : gaps)
         QVERIFY2(gap >= line,
                  qPrintable(QStringLiteral("a gap of %1 for a line of %2").arg(gap).arg(line)));
+}
+
+void TestDocumentBuilder::fontsDrawnInTheFacesNamed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("panose");
+    QTest::addColumn<QString>("named"); // the family the built document names first
+    QTest::addColumn<QString>("drawn"); // the face Qt draws it in here
+    using F = FontFamily;
+    // Word's names for a face used with another script's code page.
+    QTest::newRow("Times New Roman Cyr") << "Times New Roman Cyr" << int(F::Roman) << ""
+                                         << "Times New Roman"
+                                         << "Liberation Serif";
+    QTest::newRow("Arial Cyr") << "Arial Cyr" << int(F::Swiss) << ""
+                               << "Arial"
+                               << "Liberation Sans";
+    QTest::newRow("Courier New Cyr") << "Courier New Cyr" << int(F::Modern) << ""
+                                     << "Courier New"
+                                     << "Liberation Mono";
+    QTest::newRow("Verdana CYR, as others spell it") << "Verdana CYR" << int(F::Swiss) << ""
+                                                     << "Verdana"
+                                                     << "DejaVu Sans";
+    QTest::newRow("Arial CE") << "Arial CE" << int(F::Swiss) << ""
+                              << "Arial"
+                              << "Liberation Sans";
+    QTest::newRow("Times New Roman Greek") << "Times New Roman Greek" << int(F::Roman) << ""
+                                           << "Times New Roman"
+                                           << "Liberation Serif";
+    QTest::newRow("Courier New Tur") << "Courier New Tur" << int(F::Modern) << ""
+                                     << "Courier New"
+                                     << "Liberation Mono";
+    QTest::newRow("Arial Baltic") << "Arial Baltic" << int(F::Swiss) << ""
+                                  << "Arial"
+                                  << "Liberation Sans";
+    // Common faces without a Liberation twin.
+    QTest::newRow("Verdana") << "Verdana" << int(F::Swiss) << ""
+                             << "Verdana"
+                             << "DejaVu Sans";
+    QTest::newRow("Georgia") << "Georgia" << int(F::Roman) << ""
+                             << "Georgia"
+                             << "DejaVu Serif";
+    // Faces nobody has here: the font table says what kind they are.
+    QTest::newRow("a serif face") << "Baltica" << int(F::Roman) << ""
+                                  << "Baltica"
+                                  << "Liberation Serif";
+    QTest::newRow("a sans face") << "Pragmatica" << int(F::Swiss) << ""
+                                 << "Pragmatica"
+                                 << "Liberation Sans";
+    QTest::newRow("a monospace face") << "Kurier" << int(F::Modern) << ""
+                                      << "Kurier"
+                                      << "Liberation Mono";
+    // PANOSE, where given, says it more exactly than the family.
+    QTest::newRow("panose: serifs") << "Baltica" << int(F::Nil) << "02020603050405020304"
+                                    << "Baltica"
+                                    << "Liberation Serif";
+    QTest::newRow("panose: sans") << "Pragmatica" << int(F::Roman) << "020b0604020202020204"
+                                  << "Pragmatica"
+                                  << "Liberation Sans";
+    QTest::newRow("panose: monospaced") << "Kurier" << int(F::Nil) << "02070309020205020404"
+                                        << "Kurier"
+                                        << "Liberation Mono";
+}
+
+void TestDocumentBuilder::fontsDrawnInTheFacesNamed()
+{
+    QFETCH(QString, name);
+    QFETCH(int, family);
+    QFETCH(QString, panose);
+    QFETCH(QString, named);
+    QFETCH(QString, drawn);
+    Model m;
+    const int f = m.font(name.toStdString());
+    m.doc.fonts.back().family = static_cast<FontFamily>(family);
+    m.doc.fonts.back().panose = panose.toStdString();
+    m.add({m.text("text", {.font = f})});
+    QTextDocument text;
+    buildDocument(m.doc, text);
+    QTextCursor c(&text);
+    c.setPosition(1);
+    const QTextCharFormat format = c.charFormat();
+    QCOMPARE(format.fontFamilies().toStringList().value(0), named);
+    QCOMPARE(QFontInfo(format.font()).family(), drawn);
 }
 
 QTEST_MAIN(TestDocumentBuilder)

@@ -8,6 +8,8 @@
 #include "ui/render/PictureDecoder.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -34,7 +36,7 @@ std::string fixture(const QString& name)
 
 // RTF holds a metafile without the 22-byte placeable header that files on
 // disk begin with.
-std::string withoutPlaceableHeader(std::string wmf)
+std::string withoutPlaceableHeader(const std::string& wmf)
 {
     return wmf.substr(0, 4) == "\xD7\xCD\xC6\x9A" ? wmf.substr(22) : wmf;
 }
@@ -140,6 +142,8 @@ class TestPictures : public QObject
 private slots:
     void decodesEachKind_data();
     void decodesEachKind();
+    void drawingsMatchTheirReference_data();
+    void drawingsMatchTheirReference();
     void metafileText_data();
     void metafileText();
     void wordProcessorDocument();
@@ -153,7 +157,10 @@ private slots:
     void sizesBoundedByThePicture_data();
     void sizesBoundedByThePicture();
     void cropShowsPartOfThePicture();
+    void negativeCropsPadTheirPicture_data();
+    void negativeCropsPadTheirPicture();
     void sameDataDecodedOnce();
+    void metafilesDrawnOncePerSize();
     void widePicturesFitTheView();
     void viewResizeFitsPicturesAgain();
     void scaledScreensGetDevicePixels();
@@ -220,6 +227,83 @@ void TestPictures::decodesEachKind()
     QCOMPARE(image.size(), size);
     QVERIFY2(near(image.pixel(at), color),
              qPrintable(QColor(image.pixel(at)).name() + " is not " + color.name()));
+}
+
+// Drawings by the programs that write metafiles, each drawn at its own size
+// and compared with its reference picture (drawn here, and checked by eye
+// beside LibreOffice's rendering of the same file): at most one pixel in a
+// hundred may differ by more than a quarter of a channel's range, which
+// leaves room for the rasterizer's and the fonts' small differences and none
+// for a shape or a label missing or moved. GUIDE_UPDATE_REFERENCES=1 writes
+// the references instead.
+void TestPictures::drawingsMatchTheirReference_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    // The face the picture's text is drawn in by name, where the reference
+    // shows it in that face or its metric twin.
+    QTest::addColumn<QString>("face");
+
+    // A banner, a circle and a triangle with their labels, as Word's drawing
+    // tools write them: EMF+ records, each group followed by GDI records
+    // that draw the same with paths of POLYDRAW16 and text as glyph numbers.
+    QTest::newRow("word drawing, emf+ dual")
+        << PictureKind::Emf << "word-drawing-emfplus.emf" << QSize(330, 250) << "Arial";
+    QTest::newRow("word drawing, its gdi records alone")
+        << PictureKind::Emf << "word-drawing-gdi.emf" << QSize(330, 250) << "Arial";
+    // A pie slice, a chord, an arc and an arc from the current position, text
+    // in code page 1251, under extents set and then scaled.
+    QTest::newRow("arcs and code-page text")
+        << PictureKind::Emf << "emf-arcs-text.emf" << QSize(320, 200) << "Arial";
+    // drawing-shapes.svg exported by LibreOffice Draw and by Inkscape.
+    QTest::newRow("libreoffice draw emf")
+        << PictureKind::Emf << "lodraw-shapes.emf" << QSize(320, 240) << QString();
+    QTest::newRow("libreoffice draw wmf")
+        << PictureKind::Metafile << "lodraw-shapes.wmf" << QSize(320, 240) << QString();
+    QTest::newRow("inkscape emf") << PictureKind::Emf << "inkscape-shapes.emf" << QSize(320, 240)
+                                  << QString();
+    QTest::newRow("inkscape wmf") << PictureKind::Metafile << "inkscape-shapes.wmf"
+                                  << QSize(320, 240) << QString();
+}
+
+void TestPictures::drawingsMatchTheirReference()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QFETCH(QString, face);
+    // Fontconfig draws Arial in Liberation Sans, Windows in Arial; Qt's
+    // offscreen platform on Windows, under Wine, knows neither name.
+    const QString drawnFace = QFontInfo(QFont(face)).family();
+    if (!face.isEmpty() && drawnFace != face && drawnFace != u"Liberation Sans")
+        QSKIP(qPrintable(face + " is drawn in " + drawnFace + " here"));
+    std::string data = fixture(file);
+    if (kind == PictureKind::Metafile)
+        data = withoutPlaceableHeader(data);
+    PictureDecoder decoder;
+    const QImage drawn = decoder.decode(pictureOf(kind, data), size)
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!drawn.isNull());
+    const QString reference = QStringLiteral(GUIDE_TEST_DATA "/pictures/") + file + ".png";
+    if (qEnvironmentVariableIntValue("GUIDE_UPDATE_REFERENCES")) {
+        QVERIFY(drawn.save(reference));
+        QSKIP("reference written");
+    }
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(expected.size(), drawn.size());
+    qint64 differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            differing += std::abs(qRed(a) - qRed(b)) > 64 || std::abs(qGreen(a) - qGreen(b)) > 64 ||
+                         std::abs(qBlue(a) - qBlue(b)) > 64 || std::abs(qAlpha(a) - qAlpha(b)) > 64;
+        }
+    const qint64 allowed = qint64{drawn.width()} * drawn.height() / 100;
+    QVERIFY2(
+        differing <= allowed,
+        qPrintable(QStringLiteral("%1 pixels differ, %2 allowed").arg(differing).arg(allowed)));
 }
 
 // Text in metafiles: the red word above, the blue line below, each in its
@@ -510,6 +594,61 @@ void TestPictures::cropShowsPartOfThePicture()
     QVERIFY(near(shown.pixel(20, 4), QColor(0x20, 0x40, 0x80)));
 }
 
+// Negative crops add empty space beside the picture, which keeps its own
+// proportions: a transparent point in the padding, and the picture's colour
+// where its middle is, not where a stretched copy would put it.
+void TestPictures::negativeCropsPadTheirPicture_data()
+{
+    QTest::addColumn<PictureKind>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("goal");
+    QTest::addColumn<QList<int>>("crops"); // left, top, right, bottom
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QPoint>("empty");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("color");
+
+    // The icon is yellow at (24, 20) of its 48 x 48.
+    QTest::newRow("png padded on the left")
+        << PictureKind::Png << "icon.png" << QSize(720, 720) << QList<int>{-720, 0, 0, 0}
+        << QSize(96, 48) << QPoint(10, 24) << QPoint(72, 20) << QColor(0xf0, 0xc0, 0x40);
+    QTest::newRow("png padded on both sides")
+        << PictureKind::Png << "icon.png" << QSize(720, 720) << QList<int>{-360, 0, -360, 0}
+        << QSize(96, 48) << QPoint(92, 24) << QPoint(48, 20) << QColor(0xf0, 0xc0, 0x40);
+    // The drawing, 80 x 60 at its goal size, is blue in its middle.
+    QTest::newRow("emf padded above")
+        << PictureKind::Emf << "drawing.emf" << QSize(1200, 900) << QList<int>{0, -900, 0, 0}
+        << QSize(80, 120) << QPoint(40, 30) << QPoint(40, 90) << QColor(0x30, 0x60, 0xc0);
+}
+
+void TestPictures::negativeCropsPadTheirPicture()
+{
+    QFETCH(PictureKind, kind);
+    QFETCH(QString, file);
+    QFETCH(QSize, goal);
+    QFETCH(QList<int>, crops);
+    QFETCH(QSize, shown);
+    QFETCH(QPoint, empty);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, color);
+
+    Picture picture = pictureOf(kind, fixture(file), goal.width(), goal.height());
+    picture.cropLeft = crops[0];
+    picture.cropTop = crops[1];
+    picture.cropRight = crops[2];
+    picture.cropBottom = crops[3];
+    Document model = documentWith({picture});
+    QTextDocument doc;
+    buildDocument(model, doc);
+    const QList<QTextImageFormat> images = imagesIn(doc);
+    QCOMPARE(images.size(), 1);
+    const QImage image = resourceOf(doc, images[0]);
+    QCOMPARE(image.size(), shown);
+    QCOMPARE(qAlpha(image.pixel(empty)), 0);
+    QVERIFY2(near(image.pixel(at), color),
+             qPrintable(QColor(image.pixel(at)).name() + " is not " + color.name()));
+}
+
 void TestPictures::sameDataDecodedOnce()
 {
     const std::string png = fixture("icon.png");
@@ -525,6 +664,23 @@ void TestPictures::sameDataDecodedOnce()
     QCOMPARE(a.name(), b.name());
     QVERIFY(small.name() != a.name());
     QCOMPARE(resourceOf(doc, small).size(), QSize(24, 24));
+}
+
+// A metafile shown twice at one size is drawn once; at another size once more.
+void TestPictures::metafilesDrawnOncePerSize()
+{
+    const std::string emf = fixture("drawing.emf");
+    Document model = documentWith({pictureOf(PictureKind::Emf, emf, 1200, 900),
+                                   pictureOf(PictureKind::Emf, emf, 1200, 900),
+                                   pictureOf(PictureKind::Emf, emf, 600, 450)});
+    QTextDocument doc;
+    DocumentPictures pictures(model, doc, 0);
+    const QTextImageFormat a = pictures.formatFor(0);
+    const QTextImageFormat b = pictures.formatFor(1);
+    const QTextImageFormat small = pictures.formatFor(2);
+    QCOMPARE(a.name(), b.name());
+    QVERIFY(small.name() != a.name());
+    QCOMPARE(pictures.decoder().pixelsDecoded(), qint64{80 * 60 + 40 * 30});
 }
 
 void TestPictures::widePicturesFitTheView()

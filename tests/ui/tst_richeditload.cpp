@@ -77,7 +77,7 @@ void TestRichEditLoad::initTestCase()
 
 QString TestRichEditLoad::write(const QString& name, const std::string& bytes)
 {
-    const QString path = m_dir.filePath(name);
+    QString path = m_dir.filePath(name);
     std::ofstream(path.toStdString(), std::ios::binary) << bytes;
     return path;
 }

@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -102,7 +104,8 @@ void TestUnit1::init()
 {
     QDir::setCurrent(m_folder.path());
     writeFile(fileOfRow(0), "first line\nsecond line\r\nthird\rfourth");
-    writeFile(fileOfRow(1), "{\\rtf1\\ansi\\ansicpg1251 {\\b \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}\\par}");
+    writeFile(fileOfRow(1),
+              "{\\rtf1\\ansi\\ansicpg1251 {\\b \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}\\par}");
     QFile::remove(fileOfRow(2));
 }
 
@@ -134,9 +137,10 @@ void TestUnit1::startUpState()
     QVERIFY(shown->isEmpty());
     QCOMPARE(Form1->ListBox1->count(), 54);
     for (int row = 0; row < 54; ++row)
-        QCOMPARE(Form1->ListBox1->item(row)->text(),
-                 QString::fromUtf8(core::entryForRow(row)->ItemText.data(),
-                                   static_cast<qsizetype>(core::entryForRow(row)->ItemText.size())));
+        QCOMPARE(
+            Form1->ListBox1->item(row)->text(),
+            QString::fromUtf8(core::entryForRow(row)->ItemText.data(),
+                              static_cast<qsizetype>(core::entryForRow(row)->ItemText.size())));
     // Rows of 14 pixels, the design's item height with its font, one below
     // the other.
     for (const int row : {0, 1, 53})
@@ -231,7 +235,9 @@ void TestUnit1::missingFileOrFolder_data()
     QTest::addColumn<QString>("what");
     QTest::newRow("no db folder") << "nodb";
     QTest::newRow("folder named like the file") << "folder";
+#ifndef _WIN32
     QTest::newRow("fifo named like the file") << "fifo";
+#endif
 }
 
 void TestUnit1::missingFileOrFolder()
@@ -242,8 +248,10 @@ void TestUnit1::missingFileOrFolder()
     if (what != "nodb") {
         if (what == "folder")
             QDir().mkdir(fileOfRow(0));
+#ifndef _WIN32
         else
             QCOMPARE(::mkfifo(fileOfRow(0).toLocal8Bit().constData(), 0600), 0);
+#endif
     }
     const QString before = Form1->windowTitle();
     BoxWatcher boxes;

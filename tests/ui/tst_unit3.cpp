@@ -78,7 +78,8 @@ void TestUnit3::showStartScreen()
 void TestUnit3::design()
 {
     QVERIFY(Form3->isHidden());
-    QCOMPARE(Form3->windowTitle(), QStringLiteral("Vesk Guide Collection **Zavudiv uvozuv** Version 1.0"));
+    QCOMPARE(Form3->windowTitle(),
+             QStringLiteral("Vesk Guide Collection **Zavudiv uvozuv** Version 1.0"));
     QCOMPARE(Form3->size(), QSize(640, 480));
     QCOMPARE(Form3->minimumSize(), QSize(640, 480));
     QCOMPARE(Form3->maximumSize(), QSize(640, 480));
@@ -180,7 +181,8 @@ void TestUnit3::hiddenLabel_data()
     const QByteArray marker("7 $#%L459329@#%!con$%&%^*#@$ 9");
     QTest::newRow("new file") << true << QByteArray() << 1 << marker << QString();
     QTest::newRow("clicked twice") << true << QByteArray() << 2 << marker << QString();
-    QTest::newRow("replaces other text") << true << QByteArray(100, 'z') << 1 << marker << QString();
+    QTest::newRow("replaces other text")
+        << true << QByteArray(100, 'z') << 1 << marker << QString();
     QTest::newRow("no db") << false << QByteArray() << 1 << QByteArray("<missing>")
                            << QStringLiteral("Invalid filename.");
 }

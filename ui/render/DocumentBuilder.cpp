@@ -115,7 +115,7 @@ private:
         case BlockKind::Paragraph:
             if (!m_inBox && hasBorders(paraFormatOf(b)))
                 return borderedRun(list, i, cursor, first);
-            paragraph(m_doc.paragraphs[b.index], cursor, first);
+            paragraph(m_doc.paragraphs[b.index], cursor, first, spacingBeside(list, i));
             break;
         case BlockKind::Table:
             table(m_doc.tables[b.index], cursor, first);
@@ -233,9 +233,68 @@ private:
         }
     }
 
-    void paragraph(const Paragraph& p, QTextCursor& cursor, bool& first)
+    // A number centred or right-aligned at the first line's indent: the line
+    // starts left of the indent by as much of the number's width, and its
+    // tab stops, which Qt counts from the line's start, move right as far.
+    // Never further left than the margin.
+    void alignMarker(const Paragraph& p, QTextBlockFormat& format)
+    {
+        if (p.markerEnd == 0 || p.markerAlignment == Alignment::Left ||
+            p.markerAlignment == Alignment::Justify)
+            return;
+        qreal width = 0;
+        for (const Run& r : p.runs) {
+            const std::uint32_t end = std::min(r.end, p.markerEnd);
+            if (r.begin >= end)
+                break;
+            if (m_doc.charFormats[r.format].picture != NoIndex)
+                continue;
+            QString part =
+                QString::fromUtf8(p.text.data() + r.begin, static_cast<qsizetype>(end - r.begin));
+            // The follow after the number is no part of its width.
+            if (end == p.markerEnd)
+                while (!part.isEmpty() && (part.back() == u'\t' || part.back() == u' '))
+                    part.chop(1);
+            width += metricsFor(r.format).horizontalAdvance(part);
+        }
+        const qreal lineStart = format.leftMargin() + format.textIndent();
+        const qreal shift =
+            std::clamp<qreal>(p.markerAlignment == Alignment::Center ? width / 2 : width, 0,
+                              std::max<qreal>(0, lineStart));
+        if (shift <= 0)
+            return;
+        format.setTextIndent(format.textIndent() - shift);
+        QList<QTextOption::Tab> tabs = format.tabPositions();
+        for (QTextOption::Tab& t : tabs)
+            t.position += shift;
+        format.setTabPositions(tabs);
+    }
+
+    // Whether the space before and after the paragraph at `i` is dropped:
+    // Word's "no space between paragraphs of the same style" keeps it only
+    // next to a paragraph of another style, or no paragraph.
+    std::pair<bool, bool> spacingBeside(const std::vector<Block>& list, std::size_t i) const
+    {
+        const ParaFormat& f = paraFormatOf(list[i]);
+        if (!f.contextualSpace)
+            return {false, false};
+        const auto sameStyle = [&](std::size_t j) {
+            return j < list.size() && list[j].kind == BlockKind::Paragraph &&
+                   paraFormatOf(list[j]).style == f.style;
+        };
+        return {i > 0 && sameStyle(i - 1), sameStyle(i + 1)};
+    }
+
+    // `dropped`: the space before and after that the paragraph goes without.
+    void paragraph(const Paragraph& p, QTextCursor& cursor, bool& first,
+                   std::pair<bool, bool> dropped = {false, false})
     {
         QTextBlockFormat format = m_formats.blockFormat(m_doc.paraFormats[p.format], m_boxIndent);
+        if (dropped.first)
+            format.setTopMargin(0);
+        if (dropped.second)
+            format.setBottomMargin(0);
+        alignMarker(p, format);
         // A break before the very first paragraph separates nothing.
         if (p.breakBefore && !(first && cursor.position() == 0)) {
             // A continuous view has no pages: the break shows as a rule across
@@ -276,9 +335,23 @@ private:
                 cursor.insertImage(image);
                 continue;
             }
-            const auto* data = p.text.data() + r.begin;
-            const QString text = QString::fromUtf8(data, static_cast<qsizetype>(r.end - r.begin));
-            cursor.insertText(text, m_formats.charFormat(r.format, needsShaping(text)));
+            // A list marker stands on the line whatever the item's text does:
+            // the number keeps its place and size beside raised or lowered
+            // text, also where the reader gave it the text's format.
+            const std::uint32_t split = std::clamp(p.markerEnd, r.begin, r.end);
+            if (split > r.begin) {
+                const QString marker = QString::fromUtf8(p.text.data() + r.begin,
+                                                         static_cast<qsizetype>(split - r.begin));
+                QTextCharFormat chars = m_formats.charFormat(r.format, needsShaping(marker));
+                chars.clearProperty(QTextFormat::TextVerticalAlignment);
+                chars.clearProperty(QTextFormat::TextBaselineOffset);
+                cursor.insertText(marker, chars);
+            }
+            if (split < r.end) {
+                const QString text =
+                    QString::fromUtf8(p.text.data() + split, static_cast<qsizetype>(r.end - split));
+                cursor.insertText(text, m_formats.charFormat(r.format, needsShaping(text)));
+            }
         }
     }
 
@@ -557,7 +630,7 @@ private:
         if (room > 0 && total + format.leftMargin() > room)
             format.setLeftMargin(0);
         room = room > 0 ? std::max<qreal>(1, room - format.leftMargin()) : 0;
-        const std::vector<double> fitted = fitColumns(widths, columnMinimums(grid, cells), room);
+        std::vector<double> fitted = fitColumns(widths, columnMinimums(grid, cells), room);
         const double sum = std::accumulate(fitted.begin(), fitted.end(), 0.0);
         const bool shared = room > 0 && sum > 0 && (m_container || sum >= room - 0.5);
         QList<QTextLength> lengths;

@@ -1,9 +1,12 @@
 #include "ui/render/EmfPlayer.h"
 
+#include "core/CodePage.h"
+
 #include "core/pictures/MetafileHeader.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace metafile {
 namespace {
@@ -27,6 +30,28 @@ QPolygonF points(const ByteReader& r, std::size_t at, std::size_t count, bool sm
 QRectF rect(const ByteReader& r, std::size_t at)
 {
     return QRectF(QPointF(r.i32(at), r.i32(at + 4)), QPointF(r.i32(at + 8), r.i32(at + 12)));
+}
+
+// Glyph numbers as characters where that is sure: TrueType fonts that keep
+// the standard Macintosh glyph order (Arial, Times New Roman, Courier New and
+// their metric twins among them) number the printable ASCII characters from
+// 3, for the space, on. Text with any other glyph is not drawn: in another
+// font than the writer's its numbers mean other glyphs.
+bool charactersFromGlyphs(QString& glyphs)
+{
+    constexpr char16_t FirstGlyph = 3;
+    constexpr char16_t Space = 0x20;
+    constexpr char16_t Tilde = 0x7E;
+    QString text;
+    text.reserve(glyphs.size());
+    for (const QChar g : glyphs) {
+        const char16_t c = static_cast<char16_t>(g.unicode() - FirstGlyph + Space);
+        if (g.unicode() < FirstGlyph || c > Tilde)
+            return false;
+        text += QChar(c);
+    }
+    glyphs = text;
+    return true;
 }
 
 } // namespace
@@ -128,6 +153,87 @@ void EmfPlayer::polyPoly(const ByteReader& r, bool small, bool closed)
         drawPath(path, false, true);
 }
 
+// An arc of the ellipse in `box`, counter-clockwise from the ray through
+// `from` to the ray through `to` (the whole ellipse when they are one): alone,
+// from the current position (ArcTo), closed by its chord, or as a pie slice.
+void EmfPlayer::arc(core::pictures::EmfRecord kind, const QRectF& box, QPointF from, QPointF to)
+{
+    using core::pictures::EmfRecord;
+    if (box.isEmpty())
+        return;
+    const QPointF c = box.center();
+    // Angles as QPainterPath counts them: degrees, counter-clockwise on the
+    // screen from three o'clock, with y pointing down.
+    const auto angle = [&c](QPointF p) {
+        return std::atan2(-(p.y() - c.y()), p.x() - c.x()) * 180 / std::numbers::pi;
+    };
+    const qreal start = angle(from);
+    qreal sweep = angle(to) - start;
+    while (sweep <= 0)
+        sweep += 360;
+    if (kind == EmfRecord::ArcTo) {
+        // A line from the current position to the arc's start, then the arc;
+        // the current position ends where the arc does.
+        QPainterPath a;
+        a.arcMoveTo(box, start);
+        const QPointF begin = a.currentPosition();
+        a.arcTo(box, start, sweep);
+        lineTo(begin);
+        if (inPath())
+            drawShape(a);
+        else
+            drawPath(a, false, true);
+        setPosition(a.currentPosition());
+        return;
+    }
+    QPainterPath path;
+    if (kind == EmfRecord::Pie)
+        path.moveTo(c);
+    else
+        path.arcMoveTo(box, start);
+    path.arcTo(box, start, sweep);
+    if (kind == EmfRecord::Chord || kind == EmfRecord::Pie)
+        path.closeSubpath();
+    if (kind == EmfRecord::Arc)
+        drawPath(path, false, true);
+    else
+        drawShape(path);
+}
+
+// Points with a type each, as GDI+ writes its paths: move, line, Bézier (three
+// points), any of them closing the figure.
+void EmfPlayer::polyDraw(const ByteReader& r, bool small)
+{
+    const std::size_t count = r.u32(24);
+    const QPolygonF p = points(r, 28, count, small);
+    const std::size_t typesAt = 28 + p.size() * (small ? 4 : 8);
+    constexpr std::uint8_t CloseFigure = 0x01;
+    constexpr std::uint8_t LineTo = 0x02;
+    constexpr std::uint8_t BezierTo = 0x04;
+    constexpr std::uint8_t MoveTo = 0x06;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const std::uint8_t type = r.u8(typesAt + static_cast<std::size_t>(i));
+        switch (type & ~CloseFigure) {
+        case MoveTo:
+            moveTo(p[i]);
+            break;
+        case LineTo:
+            lineTo(p[i]);
+            break;
+        case BezierTo:
+            if (i + 2 < p.size()) {
+                bezierTo(p.mid(i, 3));
+                i += 2;
+            }
+            break;
+        default:
+            break;
+        }
+        if (type & CloseFigure)
+            closeFigure();
+    }
+}
+
 void EmfPlayer::bitmap(const ByteReader& r, QRectF dest, const SourceBox& source, std::size_t bmiAt)
 {
     const std::uint32_t offBmi = r.u32(bmiAt);
@@ -156,6 +262,21 @@ void EmfPlayer::record(const core::pictures::Record& record)
                        record.is(EmfRecord::PolyBezier16) || record.is(EmfRecord::PolyBezierTo16) ||
                        record.is(EmfRecord::PolylineTo16) || record.is(EmfRecord::PolyPolyline16) ||
                        record.is(EmfRecord::PolyPolygon16);
+    if (core::pictures::isEmfPlusComment(record)) {
+        // A GDI section handed over by GetDC ends at the next EMF+ records.
+        m_inGetDc = false;
+        if (m_emfPlus) {
+            // EMF+ records count against the same limit as the EMF's own:
+            // one comment may hold millions of them.
+            core::pictures::EmfPlusIterator plus(record);
+            for (core::pictures::EmfPlusRecordView p;
+                 m_plusRecords < core::pictures::MaxRecords && plus.next(p); ++m_plusRecords)
+                plusRecord(p);
+        }
+        return;
+    }
+    if (m_emfPlus && !m_inGetDc)
+        return;
     DeviceState& s = dc();
     switch (static_cast<EmfRecord>(record.type)) {
     case EmfRecord::SetWindowExtEx:
@@ -302,6 +423,10 @@ void EmfPlayer::record(const core::pictures::Record& record)
         bezierTo(p.mid(1));
         break;
     }
+    case EmfRecord::PolyDraw:
+    case EmfRecord::PolyDraw16:
+        polyDraw(r, record.is(EmfRecord::PolyDraw16));
+        break;
     case EmfRecord::PolyBezierTo:
     case EmfRecord::PolyBezierTo16:
         bezierTo(points(r, 28, r.u32(24), small));
@@ -337,6 +462,22 @@ void EmfPlayer::record(const core::pictures::Record& record)
         QPainterPath path;
         path.addEllipse(rect(r, 8).normalized());
         drawShape(path);
+        break;
+    }
+    case EmfRecord::Arc:
+    case EmfRecord::ArcTo:
+    case EmfRecord::Chord:
+    case EmfRecord::Pie:
+        arc(static_cast<EmfRecord>(record.type), rect(r, 8).normalized(),
+            QPointF(r.i32(24), r.i32(28)), QPointF(r.i32(32), r.i32(36)));
+        break;
+    case EmfRecord::ScaleViewportExtEx:
+    case EmfRecord::ScaleWindowExtEx: {
+        // Extents times a fraction for each axis; a zero denominator changes
+        // nothing, as GDI refuses it.
+        QSizeF& ext = record.is(EmfRecord::ScaleViewportExtEx) ? s.viewportExt : s.windowExt;
+        if (r.i32(12) != 0 && r.i32(20) != 0)
+            ext = QSizeF(ext.width() * r.i32(8) / r.i32(12), ext.height() * r.i32(16) / r.i32(20));
         break;
     }
     case EmfRecord::BeginPath:
@@ -383,19 +524,29 @@ void EmfPlayer::record(const core::pictures::Record& record)
             clipToDeviceRects(rects);
         break;
     }
+    case EmfRecord::ExtTextOutA:
     case EmfRecord::ExtTextOutW: {
         const QPointF at(r.i32(36), r.i32(40));
         const std::size_t chars = r.u32(44);
         const std::uint32_t offString = r.u32(48);
         const std::uint32_t options = r.u32(52);
-        const std::string_view text16 =
-            chars <= r.size() / 2 ? r.span(offString, chars * 2) : std::string_view();
         QString string;
-        string.reserve(static_cast<qsizetype>(text16.size() / 2));
-        for (std::size_t i = 0; i + 1 < text16.size(); i += 2)
-            string += QChar(char16_t(std::uint8_t(text16[i]) | std::uint8_t(text16[i + 1]) << 8));
-        // ETO_GLYPH_INDEX: glyph numbers of the font, not characters.
-        if (options & 0x10)
+        if (record.is(EmfRecord::ExtTextOutA)) {
+            // Bytes in the code page of the font's character set.
+            const int codePage = core::codePageForCharset(s.charset);
+            const std::string utf8 =
+                core::decodeCodePage(codePage ? codePage : 1252, r.span(offString, chars));
+            string = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        } else {
+            const std::string_view text16 =
+                chars <= r.size() / 2 ? r.span(offString, chars * 2) : std::string_view();
+            string.reserve(static_cast<qsizetype>(text16.size() / 2));
+            for (std::size_t i = 0; i + 1 < text16.size(); i += 2)
+                string +=
+                    QChar(char16_t(std::uint8_t(text16[i]) | std::uint8_t(text16[i + 1]) << 8));
+        }
+        // ETO_GLYPH_INDEX: glyph numbers of the writer's font, not characters.
+        if ((options & 0x10) && !charactersFromGlyphs(string))
             break;
         text(at, string, (options & 0x02) ? rect(r, 56) : QRectF());
         break;

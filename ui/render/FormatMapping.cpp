@@ -100,8 +100,12 @@ QTextFrameFormat::BorderStyle borderStyle(BorderStyle s)
 // starts (left plus first-line indent), the line tabs are nearly always
 // on. A hanging indent also ends a tab at the left indent, as in Word,
 // unless an explicit stop comes first: that is where a list item's text
-// begins after its marker.
-QList<QTextOption::Tab> tabStops(const ParaFormat& f)
+// begins after its marker. Past the last of them Word's default stops stand
+// every `defaultTab` from the margin; Qt's, every as much from the line's
+// start, differ where the line does not start on one of Word's, so there
+// the next DefaultStops of them are given as stops of their own: six inches
+// at Word's half inch, past any line the view shows.
+QList<QTextOption::Tab> tabStops(const ParaFormat& f, Twips defaultTab)
 {
     const Twips lineStart = f.leftIndent + f.firstIndent;
     QList<QTextOption::Tab> tabs;
@@ -131,12 +135,38 @@ QList<QTextOption::Tab> tabStops(const ParaFormat& f)
     std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& x, const QTextOption::Tab& y) {
         return x.position < y.position;
     });
+    if (defaultTab > 0 && lineStart % defaultTab != 0) {
+        const qreal last = tabs.empty() ? 0 : tabs.back().position;
+        // The first default stop right of the line's start.
+        Twips stop = (lineStart / defaultTab + (lineStart > 0 ? 1 : 0)) * defaultTab;
+        constexpr int DefaultStops = 12;
+        for (int added = 0; added < DefaultStops && stop <= core::MaxPageTwips;
+             stop += defaultTab) {
+            const qreal at = pixelsFromTwips(stop - lineStart);
+            if (at > last) {
+                tabs.append(QTextOption::Tab(at, QTextOption::LeftTab));
+                ++added;
+            }
+        }
+    }
     return tabs;
 }
 
 } // namespace
 
-FormatMapping::FormatMapping(const Document& doc) : m_doc(doc) {}
+FormatMapping::FormatMapping(const Document& doc) : m_doc(doc)
+{
+}
+
+const FontChoice& FormatMapping::fontChoice(const Font& font)
+{
+    if (m_fontChoices.empty())
+        m_fontChoices.resize(m_doc.fonts.size());
+    auto& cached = m_fontChoices[static_cast<std::size_t>(&font - m_doc.fonts.data())];
+    if (!cached)
+        cached = fontChoiceFor(font);
+    return *cached;
+}
 
 QTextTableCellFormat FormatMapping::cellFormat(const CellFormat* cell, const RowFormat& row,
                                                bool withBorders) const
@@ -180,14 +210,26 @@ std::optional<DrawnLine> FormatMapping::drawnLine(const Border& b) const
 {
     if (b.style == BorderStyle::None)
         return std::nullopt;
-    // Hairlines still show as a pixel; double lines need three.
+    // Hairlines still show as a pixel.
     qreal width = std::max<qreal>(1, pixelsFromTwips(b.width));
+    QTextFrameFormat::BorderStyle style = borderStyle(b.style);
     if (b.style == BorderStyle::Thick)
         width *= 2;
-    if (b.style == BorderStyle::Double)
-        width = std::max<qreal>(3, width);
+    if (b.style == BorderStyle::Double) {
+        // Two lines and the gap between them, each \brdrwN wide, and at
+        // least a pixel each where no width is given. Narrower than three
+        // pixels in all they cannot be told apart: one line, as LibreOffice
+        // draws it, not a box inside a box.
+        const qreal whole = pixelsFromTwips(3 * b.width);
+        if (b.width > 0 && whole < 3) {
+            width = std::max<qreal>(1, whole);
+            style = QTextFrameFormat::BorderStyle_Solid;
+        } else {
+            width = std::max<qreal>(3, whole);
+        }
+    }
     const Color* color = m_doc.colorAt(b.color);
-    return DrawnLine{width, borderStyle(b.style),
+    return DrawnLine{width, style,
                      color && !color->automatic ? toQColor(*color) : QColor(Qt::black)};
 }
 
@@ -266,7 +308,7 @@ QTextBlockFormat FormatMapping::blockFormat(const ParaFormat& f,
     }
     if (f.outlineLevel != NoIndex)
         b.setHeadingLevel(f.outlineLevel + 1);
-    b.setTabPositions(tabStops(f));
+    b.setTabPositions(tabStops(f, m_doc.defaultTab));
     if (const auto behind = shading(f.background, f.shadingColor, f.shading))
         b.setBackground(*behind);
     return b;
@@ -292,14 +334,18 @@ QTextCharFormat FormatMapping::charFormat(std::uint32_t index, bool shaped)
     return *cached;
 }
 
-QTextCharFormat FormatMapping::makeCharFormat(const CharFormat& f) const
+QTextCharFormat FormatMapping::makeCharFormat(const CharFormat& f)
 {
     QTextCharFormat c;
     const Font* font = m_doc.fontByNumber(f.font);
     // Symbol fonts were mapped to Unicode already; their own family would
     // only draw the wrong glyphs.
-    if (font && !font->name.empty() && font->symbol == SymbolFont::None)
-        c.setFontFamilies({QString::fromStdString(font->name)});
+    if (font && !font->name.empty() && font->symbol == SymbolFont::None) {
+        const FontChoice& choice = fontChoice(*font);
+        c.setFontFamilies(choice.families);
+        if (choice.hint != QFont::AnyStyle)
+            c.setFontStyleHint(choice.hint);
+    }
     // Half-points to points.
     c.setFontPointSize(f.fontSize / 2.0);
     c.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);

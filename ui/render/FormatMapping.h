@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rtf/Document.h"
+#include "ui/render/FontFamilies.h"
 
 #include <QColor>
 #include <QString>
@@ -75,8 +76,10 @@ public:
     std::optional<QColor> shading(int background, int pattern, int share) const;
 
 private:
-    QTextCharFormat makeCharFormat(const core::rtf::CharFormat& f) const;
+    QTextCharFormat makeCharFormat(const core::rtf::CharFormat& f);
+    const FontChoice& fontChoice(const core::rtf::Font& font);
 
     const core::rtf::Document& m_doc;
+    std::vector<std::optional<FontChoice>> m_fontChoices;         // by place in the font table
     std::vector<std::optional<QTextCharFormat>> m_charFormats[2]; // unshaped, shaped
 };

@@ -1,15 +1,18 @@
 #include "ui/render/Metafile.h"
 
+#include "core/pictures/EmfPlus.h"
 #include "core/pictures/MetafileHeader.h"
 #include "ui/render/EmfPlayer.h"
 #include "ui/render/WmfPlayer.h"
+
+#include <type_traits>
 
 namespace {
 
 // Plays `data` twice where the header gives no frame: once measuring what the
 // records draw, then drawing that box onto the target.
 template <typename Player>
-bool play(std::string_view data, QImage& target, metafile::PlayReport* report)
+bool play(std::string_view data, QImage& target, metafile::PlayReport* report, bool emfPlus = false)
 {
     std::optional<QRectF> frame;
     {
@@ -18,6 +21,8 @@ bool play(std::string_view data, QImage& target, metafile::PlayReport* report)
             frame = measuring.measured();
     }
     Player player(target);
+    if constexpr (std::is_same_v<Player, metafile::EmfPlayer>)
+        player.drawEmfPlus(emfPlus);
     const bool drawn = player.play(data, target.size(), frame);
     if (report)
         *report = player.report();
@@ -44,6 +49,13 @@ bool renderEmf(std::string_view data, QImage& target, metafile::PlayReport* repo
 {
     if (target.isNull())
         return false;
+    // Drawn from its EMF+ records where it has them; where those draw
+    // nothing this player knows, from its GDI records.
+    if (core::pictures::hasEmfPlusHeader(data)) {
+        if (play<metafile::EmfPlayer>(data, target, report, true))
+            return true;
+        target.fill(Qt::transparent);
+    }
     return play<metafile::EmfPlayer>(data, target, report);
 }
 

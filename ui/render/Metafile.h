@@ -16,8 +16,10 @@ struct PlayReport;
 // the records that word processors write for pictures and drawings (lines,
 // polygons, Béziers and paths, rectangles and ellipses, text, embedded
 // bitmaps, pens, brushes, fonts, the mapping modes, clipping by rectangles).
-// Raster operations, palettes, regions other than rectangles and EMF+
-// records are not drawn; EMF+ files carry GDI records for readers like this.
+// An EMF with EMF+ records (GDI+'s, as Office writes its drawings) is drawn
+// from those: shapes, paths, strings, solid, hatched and gradient brushes,
+// pens, transforms. Raster operations, palettes, regions other than
+// rectangles, EMF+ images and clipping are not drawn.
 //
 // Each draws the metafile's picture frame onto the whole of `target` and
 // returns whether it drew anything. Records are bounds-checked: one whose

@@ -152,6 +152,8 @@ Player::Player(QImage& target, Mode mode)
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // GDI's default font, the system font, is 16 pixels tall.
+    m_state.font.setPixelSize(16);
 }
 
 Player::~Player()
@@ -291,9 +293,8 @@ bool Player::measure(const QRectF& deviceRect)
     return true;
 }
 
-QPen Player::boundedPen(const QTransform& t, const QRectF& deviceBox)
+QPen Player::boundedPen(QPen pen, const QTransform& t, const QRectF& deviceBox)
 {
-    QPen pen = m_state.pen;
     if (pen.style() == Qt::NoPen)
         return pen;
     if (!pen.isCosmetic()) {
@@ -311,9 +312,8 @@ QPen Player::boundedPen(const QTransform& t, const QRectF& deviceBox)
     return pen;
 }
 
-QBrush Player::boundedBrush(const QTransform& t) const
+QBrush Player::boundedBrush(QBrush brush, const QTransform& t) const
 {
-    QBrush brush = m_state.brush;
     const Qt::BrushStyle style = brush.style();
     // GDI draws hatches in device pixels: the pattern keeps its device size
     // whatever the mapping, which would otherwise magnify or shrink it
@@ -328,7 +328,13 @@ QBrush Player::boundedBrush(const QTransform& t) const
 
 void Player::drawPath(const QPainterPath& path, bool fill, bool stroke)
 {
-    const QTransform t = mapping();
+    drawWith(path, mapping(), stroke ? m_state.pen : QPen(Qt::NoPen),
+             fill ? m_state.brush : QBrush(Qt::NoBrush));
+}
+
+void Player::drawWith(const QPainterPath& path, const QTransform& t, const QPen& pen,
+                      const QBrush& brush)
+{
     const QRectF box = t.mapRect(path.boundingRect());
     if (measure(box))
         return;
@@ -338,8 +344,8 @@ void Player::drawPath(const QPainterPath& path, bool fill, bool stroke)
         box.bottom() < m_bounds.top() || box.top() > m_bounds.bottom())
         return;
     m_painter.setTransform(t);
-    m_painter.setPen(stroke ? boundedPen(t, box) : QPen(Qt::NoPen));
-    m_painter.setBrush(fill ? boundedBrush(t) : QBrush(Qt::NoBrush));
+    m_painter.setPen(boundedPen(pen, t, box));
+    m_painter.setBrush(boundedBrush(brush, t));
     m_painter.drawPath(path);
 }
 
@@ -534,17 +540,79 @@ void Player::text(QPointF at, const QString& string, const QRectF& opaque)
     if (m_state.opaqueBack && opaque.isNull())
         m_painter.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.height()),
                            m_state.backColor);
-    if (pixels * std::max<qreal>(stretch, 1) > MaxCachedGlyphPixels) {
-        QPainterPath outlines;
-        outlines.addText(QPointF(x, y), font, string);
-        m_painter.fillPath(outlines, m_state.textColor);
-    } else {
-        m_painter.setPen(m_state.textColor);
-        m_painter.drawText(QPointF(x, y), string);
-    }
+    textLine(QPointF(x, y), font, pixels * std::max<qreal>(stretch, 1), string, m_state.textColor);
     m_painter.restore();
     if (m_state.textAlign & 1) // TA_UPDATECP
         m_state.position = at + QPointF(width / scaleY, 0);
+}
+
+void Player::textLine(QPointF at, const QFont& font, qreal glyphPixels, const QString& string,
+                      const QColor& color)
+{
+    if (glyphPixels > MaxCachedGlyphPixels) {
+        QPainterPath outlines;
+        outlines.addText(at, font, string);
+        m_painter.fillPath(outlines, color);
+    } else {
+        m_painter.setPen(color);
+        m_painter.drawText(at, string);
+    }
+}
+
+void Player::textInBox(const QString& string, QFont font, qreal pixels, const QTransform& t,
+                       const QRectF& layout, Qt::Alignment align, bool wrap, const QColor& color)
+{
+    if (string.isEmpty())
+        return;
+    const QRectF box = layout.isEmpty() ? QRectF(t.map(layout.topLeft()), QSizeF(0, 0))
+                                        : t.mapRect(layout.normalized());
+    if (measure(box.isEmpty() ? QRectF(box.topLeft(), QSizeF(1, 1)) : box))
+        return;
+    m_drew = true;
+    const qreal size = std::round(m_bounds.fontPixels(pixels));
+    m_report.largestFont = std::max(m_report.largestFont, size);
+    font.setPixelSize(static_cast<int>(size));
+    const QFontMetricsF metrics(font, &m_target);
+    // Lines as the string breaks them, and where a box is given and wrapping
+    // is not turned off, broken again between words to fit its width.
+    QStringList lines;
+    for (const QString& paragraph : string.split(QLatin1Char('\n'))) {
+        if (!wrap || box.width() <= 0) {
+            lines << paragraph;
+            continue;
+        }
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > box.width()) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    const qreal height = metrics.height() * lines.size();
+    qreal y = box.top();
+    if (align & Qt::AlignVCenter)
+        y += (box.height() - height) / 2;
+    else if (align & Qt::AlignBottom)
+        y += box.height() - height;
+    m_painter.save();
+    m_painter.setTransform(QTransform());
+    m_painter.setFont(font);
+    for (const QString& line : lines) {
+        const qreal width = metrics.horizontalAdvance(line);
+        qreal x = box.left();
+        if (align & Qt::AlignHCenter)
+            x += (box.width() - width) / 2;
+        else if (align & Qt::AlignRight)
+            x += box.width() - width;
+        textLine(QPointF(x, y + metrics.ascent()), font, size, line, color);
+        y += metrics.height();
+    }
+    m_painter.restore();
 }
 
 void Player::image(QRectF target, const QImage& picture, QRect source)
@@ -596,7 +664,7 @@ void Player::fillRect(const QRectF& rect)
     if (measure(t.mapRect(rect.normalized())))
         return;
     m_painter.setTransform(t);
-    m_painter.fillRect(rect.normalized(), boundedBrush(t));
+    m_painter.fillRect(rect.normalized(), boundedBrush(m_state.brush, t));
     m_drew = true;
 }
 

@@ -135,6 +135,9 @@ protected:
     void restore(int which);
 
     void drawPath(const QPainterPath& path, bool fill, bool stroke);
+    // A path drawn under `t` with the given pen and brush, not the state's.
+    void drawWith(const QPainterPath& path, const QTransform& t, const QPen& pen,
+                  const QBrush& brush);
     void drawShape(const QPainterPath& path);
     void polygon(const QPolygonF& points);
     void polyline(const QPolygonF& points);
@@ -143,6 +146,8 @@ protected:
     // Béziers from the current position: three points a curve.
     void bezierTo(const QPolygonF& points);
     void beginPath();
+    bool inPath() const { return m_inPath; }
+    void setPosition(QPointF p) { m_state.position = p; }
     void endPath() { m_inPath = false; }
     void closeFigure();
     void finishPath(bool fill, bool stroke);
@@ -151,6 +156,12 @@ protected:
     void clipToDeviceRects(const std::vector<QRectF>& rects);
     void clearClip() { m_painter.setClipping(false); }
     void text(QPointF at, const QString& string, const QRectF& opaque);
+    // Text laid out in `layout` (logical units under `t`), `pixels` tall in
+    // device pixels: aligned in the box, broken between words to its width
+    // when `wrap`; at the box's corner when it is empty.
+    void textInBox(const QString& string, QFont font, qreal pixels, const QTransform& t,
+                   const QRectF& layout, Qt::Alignment align, bool wrap, const QColor& color);
+    QTransform deviceToTarget() const { return m_device; }
     void image(QRectF target, const QImage& picture, QRect source);
     // A DIB drawn into `target` from its `source` box.
     void dib(std::string_view dib, QRectF target, const SourceBox& source);
@@ -159,8 +170,10 @@ protected:
 private:
     bool measure(const QRectF& deviceRect);
     void applyTransform() { m_painter.setTransform(mapping()); }
-    QPen boundedPen(const QTransform& t, const QRectF& deviceBox);
-    QBrush boundedBrush(const QTransform& t) const;
+    QPen boundedPen(QPen pen, const QTransform& t, const QRectF& deviceBox);
+    QBrush boundedBrush(QBrush brush, const QTransform& t) const;
+    void textLine(QPointF at, const QFont& font, qreal glyphPixels, const QString& string,
+                  const QColor& color);
 
     QPainter m_painter;
     QImage& m_target;

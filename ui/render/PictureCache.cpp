@@ -103,6 +103,31 @@ QImage cropped(const QImage& image, const Picture& p)
     return image.copy(kept);
 }
 
+// The part of `size` that the picture fills, inside its padding.
+QSize insideOf(QSize size, const core::rtf::PicturePadding& pad)
+{
+    return QSize(
+        std::max(1, static_cast<int>(std::lround(size.width() * (1 - pad.left - pad.right)))),
+        std::max(1, static_cast<int>(std::lround(size.height() * (1 - pad.top - pad.bottom)))));
+}
+
+// The picture drawn inside its padding on a transparent image of the device
+// size it is shown at, so that its proportions stay its own and are not
+// stretched over the space the negative crops add.
+QImage padded(const QImage& image, const core::rtf::PicturePadding& pad, QSize device)
+{
+    QImage out(device, QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull())
+        return image;
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPoint at(static_cast<int>(std::lround(device.width() * pad.left)),
+                    static_cast<int>(std::lround(device.height() * pad.top)));
+    painter.drawImage(QRect(at, insideOf(device, pad)), image);
+    return out;
+}
+
 } // namespace
 
 QByteArray DocumentPictures::dataKey(const Picture& picture)
@@ -156,7 +181,7 @@ QString DocumentPictures::resourceFor(const QImage& image, QSize size, const QSt
     const QString sized = sizedKey(key, size);
     if (const auto it = m_resources.constFind(sized); it != m_resources.constEnd())
         return *it;
-    const QString name = QStringLiteral("picture:%1").arg(m_nextResource++);
+    QString name = QStringLiteral("picture:%1").arg(m_nextResource++);
     // Scaled once here, smoothly, so that the view draws it pixel for pixel.
     const QSize device = devicePixels(size);
     QImage shown = image.size() == device
@@ -199,15 +224,19 @@ QTextImageFormat DocumentPictures::formatFor(int pictureIndex)
         want = fittedTo(want, m_maxWidth);
         if (size.isEmpty())
             size = want;
-        const Decoded& d = decodedFor(*p, dk, devicePixels(want));
+        const bool whole = isDrawnAtSize(p->kind);
+        const core::rtf::PicturePadding padding = core::rtf::paddingOf(*p);
+        const QSize device = devicePixels(want);
+        const Decoded& d = decodedFor(*p, dk, whole ? insideOf(device, padding) : device);
         if (!d.image.isNull()) {
             drawnIndex = p == &preferred ? pictureIndex : preferred.fallback;
-            const bool whole = isDrawnAtSize(p->kind);
             image = whole ? d.image : cropped(d.image, *p);
+            if (padding.any())
+                image = padded(image, padding, device);
             size = want;
             full = unfitted;
             key = QString::fromLatin1(dk);
-            if (!whole)
+            if (!whole || padding.any())
                 key += QStringLiteral(":crop%1,%2,%3,%4")
                            .arg(p->cropLeft)
                            .arg(p->cropTop)
