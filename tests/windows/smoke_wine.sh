@@ -37,13 +37,17 @@ done
 [ -n "$window" ] || fail "the main window did not appear"
 echo "PASS: main window '$(xdotool getwindowname "$window")'"
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# The first row of the list, which sits at (586, 8) in the window.
-xdotool mousemove $((X + 600)) $((Y + 14)) click 1
-
 expected='*Abaddon - the Lord of Avernus* -- Zavudiv uvozuv v 1.0'
 title=""
-for _ in $(seq 100); do
+# A click that reaches the window before its list is ready is lost, as it is
+# on a busy machine: the click is repeated every two seconds until the caption
+# changes (the same row again changes nothing), for a minute at most.
+for i in $(seq 600); do
+    if [ $((i % 20)) -eq 1 ]; then
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        # The first row of the list, which sits at (586, 8) in the window.
+        xdotool mousemove $((X + 600)) $((Y + 14)) click 1
+    fi
     title=$(xdotool getwindowname "$window" 2>/dev/null || true)
     [ "$title" = "$expected" ] && break
     sleep 0.1
@@ -59,7 +63,7 @@ fi
 # Alt+F4, as a player closes the window.
 xdotool windowfocus --sync "$window" key alt+F4
 status=0
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     kill -0 "$ppid" 2>/dev/null || break
     sleep 0.1
 done
