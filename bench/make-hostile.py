@@ -17,8 +17,8 @@ Without names it writes all of them; a file already there is kept.
   pictures-100k.rtf   100,000 distinct tiny PNG pictures among text
   table-47k.rtf       one ruled table of 47,000 rows of four cells"""
 
-import importlib.util
 import random
+import runpy
 import struct
 import sys
 import zlib
@@ -48,10 +48,9 @@ def pars(path):
 
 
 def guide(path, size, seed):
-    spec = importlib.util.spec_from_file_location("make_guides", HERE / "make-guides.py")
-    guides = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(guides)
-    path.write_bytes(guides.guide(size, seed))
+    # The generated benchmark guide, written by its own script's function.
+    make_guide = runpy.run_path(str(HERE / "make-guides.py"))["guide"]
+    path.write_bytes(make_guide(size, seed))
 
 
 def text_lines(rng, size, line_ends):
