@@ -1,6 +1,7 @@
 #include "TRichEdit.h"
 
 #include "ErrorDisplay.h"
+#include "core/CutNotice.h"
 #include "core/GuideLoader.h"
 #include "core/ZoomSteps.h"
 #include "core/rtf/Reader.h"
@@ -10,13 +11,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +42,21 @@ constexpr std::size_t PlainPieceBytes = 64 * 1024;
 // bytes, each broken after a space where it has one, so that no step lays out
 // more than that of it.
 constexpr std::size_t MaxPlainLineBytes = 16 * 1024;
+
+// Qt 6.4 lays a document out as one page that ends at about 8.39 million
+// pixels: a line whose layout reaches past that end within one of Qt's
+// layout runs sends it looking for a next page for ever, and the window never
+// answers again. A guide's layout is kept below this height, with room to
+// spare for the last step's blocks.
+constexpr qreal MaxLayoutHeight = 8'000'000;
+// A step takes at most this share of the height left, reckoned at the most
+// height a block has taken so far, and the load stops where this many more
+// blocks would not fit.
+constexpr qreal RoomShare = 4;
+constexpr qreal LastBlocks = 16;
+// A plain-text piece holds at most this many lines, so that a file of empty
+// lines grows the layout by a bounded height in each insertion.
+constexpr std::size_t PlainPieceLines = 4096;
 
 // Where a line longer than MaxPlainLineBytes, starting at `from`, is broken:
 // after its last space within the bound, else at the last character boundary.
@@ -134,7 +153,7 @@ std::string preparationGuide()
 
 } // namespace
 
-TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent)
+TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent), m_heightLimit(MaxLayoutHeight)
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
@@ -217,6 +236,10 @@ void TRichEdit::loadFromFile(const std::string& path)
     if (m_loading->isRtf)
         m_build = std::make_unique<StagedBuild>(m_loading->rtf, *doc);
     m_plainNext = 0;
+    m_plainLines = 0;
+    m_lastHeight = 0;
+    m_lastBlocks = 0;
+    m_heightPerBlock = 0;
     // A guide that goes in whole is built here, and Qt lays it out in steps
     // of its own; one that goes in by steps of ours has its first part built
     // here, the rest from the event loop.
@@ -258,11 +281,70 @@ void TRichEdit::finishLoading()
 
 bool TRichEdit::loadStep(QTextDocument& doc, Clock::duration budget)
 {
-    if (m_build)
-        return m_build->step(budget);
+    // A guide that goes in whole is laid out by Qt's own steps afterwards.
     if (budget == Clock::duration::max())
-        return appendPlainText(doc, Clock::time_point::max());
-    return appendPlainText(doc, Clock::now() + budget);
+        return m_build ? m_build->step(budget)
+                       : appendPlainText(doc, Clock::time_point::max(),
+                                         std::numeric_limits<std::size_t>::max());
+    const std::size_t room = roomForBlocks(doc);
+    if (room == 0) {
+        cutForHeight(doc);
+        return true;
+    }
+    if (m_build)
+        return m_build->step(budget, room);
+    // Plain text costs far more to lay out than to put in, and Qt lays the
+    // first step's out on the event loop's first turn after the handler: it
+    // is one piece, a few screens.
+    const bool first = m_plainLines == 0;
+    return appendPlainText(doc, Clock::now() + budget,
+                           first ? std::min(room, PlainPieceLines) : room);
+}
+
+std::size_t TRichEdit::roomForBlocks(QTextDocument& doc)
+{
+    // Lays out what the last step put in, which the next insertion would
+    // make Qt lay out first anyway.
+    const qreal height = doc.documentLayout()->documentSize().height();
+    const std::size_t blocks = m_build ? m_build->blocksIn() : m_plainLines;
+    if (blocks > m_lastBlocks)
+        m_heightPerBlock = std::max(
+            m_heightPerBlock, (height - m_lastHeight) / static_cast<qreal>(blocks - m_lastBlocks));
+    m_lastHeight = height;
+    m_lastBlocks = blocks;
+    const qreal line =
+        QFontMetricsF(doc.defaultFont(), doc.documentLayout()->paintDevice()).lineSpacing();
+    const qreal perBlock = std::max({m_heightPerBlock, line, qreal(1)});
+    const qreal room = m_heightLimit - height;
+    if (room < LastBlocks * perBlock)
+        return 0;
+    const qreal share = room / (RoomShare * perBlock);
+    return share >= qreal(std::numeric_limits<std::size_t>::max() / 2)
+               ? std::numeric_limits<std::size_t>::max()
+               : static_cast<std::size_t>(share);
+}
+
+void TRichEdit::cutForHeight(QTextDocument& doc)
+{
+    if (m_build) {
+        m_build->cut(core::DocumentCut::Height);
+        return;
+    }
+    const std::string& text = m_loading->plainText;
+    core::ScriptCount letters;
+    for (std::size_t at = 0; at < text.size() && !letters.enough(); at += 4096)
+        letters.add(std::string_view(text).substr(at, 4096));
+    const std::string_view notice =
+        core::cutNotice(core::DocumentCut::Height, letters.mostlyCyrillic());
+    QTextCursor cursor(&doc);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    if (!doc.isEmpty() && !cursor.block().text().isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size())),
+                      cutNoticeFormat());
+    cursor.endEditBlock();
+    m_plainNext = text.size();
 }
 
 void TRichEdit::continueLoading()
@@ -284,16 +366,20 @@ void TRichEdit::continueLoading()
     m_stepBudget = std::clamp<Clock::duration>(next, std::chrono::milliseconds(1), StepTarget);
 }
 
-bool TRichEdit::appendPlainText(QTextDocument& doc, Clock::time_point deadline)
+bool TRichEdit::appendPlainText(QTextDocument& doc, Clock::time_point deadline,
+                                std::size_t maxLines)
 {
     const std::string& text = m_loading->plainText;
     QTextCursor cursor(&doc);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     std::string piece;
-    while (m_plainNext < text.size()) {
+    std::size_t lines = 0;
+    while (m_plainNext < text.size() && lines < maxLines) {
         piece.clear();
-        while (m_plainNext < text.size() && piece.size() < PlainPieceBytes) {
+        const std::size_t pieceLines = std::min(lines + PlainPieceLines, maxLines);
+        while (m_plainNext < text.size() && piece.size() < PlainPieceBytes && lines < pieceLines) {
+            ++lines;
             const std::size_t lineEnd = std::min(text.find('\n', m_plainNext), text.size());
             if (lineEnd - m_plainNext > MaxPlainLineBytes) {
                 const std::size_t end = plainLineBreak(text, m_plainNext);
@@ -310,6 +396,7 @@ bool TRichEdit::appendPlainText(QTextDocument& doc, Clock::time_point deadline)
         if (Clock::now() >= deadline)
             break;
     }
+    m_plainLines += lines;
     cursor.endEditBlock();
     return m_plainNext >= text.size();
 }

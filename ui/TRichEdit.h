@@ -40,6 +40,11 @@ public:
     // Stops a load still going in, then empties the view.
     void clear();
 
+    // The tallest the view lets a document's layout grow, in the layout's
+    // pixels at the zoom: a longer guide is shown up to about this height,
+    // then a line that says the rest is not shown; a zoom in that would take
+    // the guide past it is refused.
+    void setHeightLimit(qreal pixels) { m_heightLimit = pixels; }
     // Lays out a few lines of a guide once, so that the first guide the user
     // opens costs no more than any other. For start-up, once the view has its
     // size.
@@ -95,7 +100,12 @@ private:
     // One step of a load: appends to `doc` until the budget is spent; true
     // once the whole document is in.
     bool loadStep(QTextDocument& doc, Clock::duration budget);
-    bool appendPlainText(QTextDocument& doc, Clock::time_point deadline);
+    bool appendPlainText(QTextDocument& doc, Clock::time_point deadline, std::size_t maxLines);
+    // How many more top-level blocks (plain-text lines) the next step may
+    // add and stay under the height limit; 0 when the load must stop.
+    std::size_t roomForBlocks(QTextDocument& doc);
+    // Ends the load's document with the notice that the rest is not shown.
+    void cutForHeight(QTextDocument& doc);
     void continueLoading();
     void finishLoading();
     void stopLoading();
@@ -127,6 +137,13 @@ private:
     std::unique_ptr<core::LoadedGuide> m_loading;
     std::unique_ptr<StagedBuild> m_build;
     std::size_t m_plainNext = 0;
+    std::size_t m_plainLines = 0;
+    // The height the layout had, and the blocks in, at the last step's
+    // start, and the most height a block has taken in a step so far.
+    qreal m_heightLimit;
+    qreal m_lastHeight = 0;
+    std::size_t m_lastBlocks = 0;
+    qreal m_heightPerBlock = 0;
     QTimer* m_loadTimer = nullptr;
     Clock::duration m_stepBudget{};
 };

@@ -2,9 +2,12 @@
 // the event loop: what the view holds once it is done, and what it holds
 // when another load or an emptying comes in between.
 #include "TRichEdit.h"
+#include "core/CutNotice.h"
 #include "core/GuideLoader.h"
 #include "ui/render/DocumentBuilder.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -35,12 +38,21 @@ std::string oneLongLine(int words)
     return text;
 }
 
-std::string manyLines(int lines)
+std::string manyLines(int lines, const std::string& word = "line")
 {
     std::string text;
     for (int i = 0; i < lines; ++i)
-        text += "line " + std::to_string(i) + '\n';
+        text += word + ' ' + std::to_string(i) + '\n';
     return text;
+}
+
+// Paragraphs "строка N" in code page 1251.
+std::string russianParagraphs(int count)
+{
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1251 ";
+    for (int i = 0; i < count; ++i)
+        rtf += "\\'f1\\'f2\\'f0\\'ee\\'ea\\'e0 " + std::to_string(i) + "\\par ";
+    return rtf + "}";
 }
 
 // Runs the event loop until the view's load is done; a load that never ends
@@ -64,6 +76,9 @@ private slots:
     void longGuideEndsAsBuiltInOneGo();
     void longLineShownInBoundedParagraphs();
     void nextLoadOrEmptyingStopsTheLast();
+    void heightLimitCutsWithNotice_data();
+    void heightLimitCutsWithNotice();
+    void zoomInPastHeightLimitRefused();
 
 private:
     QString write(const QString& name, const std::string& bytes);
@@ -156,6 +171,81 @@ void TestRichEditLoad::nextLoadOrEmptyingStopsTheLast()
     for (int i = 0; i < 100; ++i)
         QCoreApplication::processEvents();
     QVERIFY(view.document()->isEmpty());
+}
+
+void TestRichEditLoad::heightLimitCutsWithNotice_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("russian");
+    QTest::newRow("Russian plain text")
+        << QStringLiteral("ru.txt") << QByteArray::fromStdString(manyLines(5000, "строка"))
+        << QStringLiteral("строка") << true;
+    QTest::newRow("English plain text")
+        << QStringLiteral("en.txt") << QByteArray::fromStdString(manyLines(5000))
+        << QStringLiteral("line") << false;
+    QTest::newRow("Russian paragraphs")
+        << QStringLiteral("ru.rtf") << QByteArray::fromStdString(russianParagraphs(5000))
+        << QStringLiteral("строка") << true;
+    QTest::newRow("rows of one table")
+        << QStringLiteral("rows.rtf") << QByteArray::fromStdString(longTable(5000))
+        << QStringLiteral("row") << false;
+}
+
+// A guide taller than the view lets a layout grow ends, at the place of the
+// cut, with one line in the guide's language; everything before it is there,
+// in order, and the layout stays under the limit.
+void TestRichEditLoad::heightLimitCutsWithNotice()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, word);
+    QFETCH(bool, russian);
+    constexpr qreal Limit = 20000;
+    const QString path = write(name, bytes.toStdString());
+    TRichEdit view;
+    view.resize(600, 400);
+    view.setHeightLimit(Limit);
+    view.loadFromFile(path.toStdString());
+    QVERIFY(finishLoad(view));
+
+    const QTextDocument* doc = view.document();
+    const std::string_view notice = core::cutNotice(core::DocumentCut::Height, russian);
+    QCOMPARE(doc->lastBlock().text(), QString::fromUtf8(notice.data(), qsizetype(notice.size())));
+    QVERIFY(doc->documentLayout()->documentSize().height() <= Limit);
+
+    const QRegularExpression numbered(word + QStringLiteral(" (\\d+)"));
+    int next = 0;
+    for (const QRegularExpressionMatch& m : numbered.globalMatch(doc->toPlainText())) {
+        QCOMPARE(m.captured(1).toInt(), next);
+        ++next;
+    }
+    // More than half the limit's height of lines is shown, not all of them.
+    QVERIFY2(next > 300 && next < 5000, qPrintable(QString::number(next)));
+}
+
+// A zoom in that would take the guide's layout past the limit leaves the
+// zoom as it was; a smaller step, and any zoom out, still work.
+void TestRichEditLoad::zoomInPastHeightLimitRefused()
+{
+    const QString path = write(QStringLiteral("zoom.txt"), manyLines(300));
+    TRichEdit view;
+    view.resize(600, 400);
+    view.show();
+    view.loadFromFile(path.toStdString());
+    QVERIFY(finishLoad(view));
+    const qreal height = view.document()->documentLayout()->documentSize().height();
+    QVERIFY(height > 1000);
+    view.setHeightLimit(height * 2);
+
+    view.setZoomPercent(200);
+    QCOMPARE(view.zoomPercent(), 100);
+    view.setZoomPercent(125);
+    QCOMPARE(view.zoomPercent(), 125);
+    QVERIFY(view.document()->documentLayout()->documentSize().height() <= height * 2);
+    view.setZoomPercent(50);
+    QCOMPARE(view.zoomPercent(), 50);
 }
 
 QTEST_MAIN(TestRichEditLoad)

@@ -57,25 +57,38 @@ public:
     }
 
     // Appends the body's next top-level blocks, then the notes', until the
-    // clock passes `deadline` (looked at after each block); true once the
-    // whole document is in.
-    bool buildUntil(QTextCursor& cursor, std::chrono::steady_clock::time_point deadline)
+    // clock passes `deadline` (looked at after each block) or `maxBlocks`
+    // are in (a table's rows count one each); true once the whole document
+    // is in.
+    bool buildUntil(QTextCursor& cursor, std::chrono::steady_clock::time_point deadline,
+                    std::size_t maxBlocks)
     {
+        std::size_t& added = m_added;
+        added = 0;
         for (;;) {
             const std::vector<Block>& list = m_inNotes ? m_doc.footnotes : m_doc.body;
             if (m_next < list.size()) {
                 if (list[m_next].kind != BlockKind::Table) {
+                    const std::size_t from = m_next;
                     m_next = block(list, m_next, cursor, m_first);
+                    added += m_next - from;
                 } else {
                     // A long table goes in a part at a time, each a step's work.
                     if (!m_table)
                         m_table = startTable(m_doc.tables[list[m_next].index]);
-                    if (tablePart(*m_table, RowsPerPart, cursor, m_first)) {
+                    const int rowsBefore = m_table->nextRow;
+                    const int rows = static_cast<int>(std::clamp<std::size_t>(
+                        maxBlocks - std::min(added, maxBlocks), 1, RowsPerPart));
+                    if (tablePart(*m_table, rows, cursor, m_first)) {
                         m_table.reset();
                         ++m_next;
+                        ++added;
+                    } else {
+                        added +=
+                            static_cast<std::size_t>(std::max(1, m_table->nextRow - rowsBefore));
                     }
                 }
-                if (std::chrono::steady_clock::now() >= deadline)
+                if (added >= maxBlocks || std::chrono::steady_clock::now() >= deadline)
                     return false;
                 continue;
             }
@@ -93,6 +106,18 @@ public:
             m_inNotes = true;
             m_next = 0;
         }
+    }
+
+    // The top-level blocks the last buildUntil added.
+    std::size_t lastAdded() const { return m_added; }
+
+    // Ends the document where it stands with the notice that the rest is
+    // not shown.
+    void cutHere(core::DocumentCut cut, QTextCursor& cursor)
+    {
+        m_table.reset();
+        cursor.movePosition(QTextCursor::End);
+        notice(cut, cursor, m_first);
     }
 
 private:
@@ -140,14 +165,6 @@ private:
         return *m_russian;
     }
 
-    static QTextCharFormat noticeFormat()
-    {
-        QTextCharFormat f;
-        f.setFontItalic(true);
-        f.setForeground(QColor(0x60, 0x60, 0x60));
-        return f;
-    }
-
     QString noticeText(core::DocumentCut cut)
     {
         const std::string_view text = core::cutNotice(cut, russian());
@@ -157,8 +174,8 @@ private:
     // A line of its own that says where and why a limit cut the document.
     void notice(core::DocumentCut cut, QTextCursor& cursor, bool& first)
     {
-        startBlock(cursor, first, QTextBlockFormat(), noticeFormat());
-        cursor.insertText(noticeText(cut), noticeFormat());
+        startBlock(cursor, first, QTextBlockFormat(), cutNoticeFormat());
+        cursor.insertText(noticeText(cut), cutNoticeFormat());
     }
 
     const ParaFormat& paraFormatOf(const Block& b) const
@@ -330,7 +347,7 @@ private:
                     const QString separator(QChar(0x2028));
                     cursor.insertText((cursor.positionInBlock() > 0 ? separator : QString()) +
                                           noticeText(core::DocumentCut::Pictures) + separator,
-                                      noticeFormat());
+                                      cutNoticeFormat());
                 }
                 cursor.insertImage(image);
                 continue;
@@ -768,6 +785,7 @@ private:
     // Where buildUntil goes on: the next top-level block, of the body or of
     // the notes, and whether the cursor's block is still empty.
     std::size_t m_next = 0;
+    std::size_t m_added = 0; // by the last buildUntil
     std::optional<TableInProgress> m_table;
     bool m_inNotes = false;
     bool m_first = true;
@@ -801,6 +819,7 @@ struct StagedBuild::State
     Builder builder;
     bool started = false;
     bool done = false;
+    std::size_t blocks = 0;
 };
 
 StagedBuild::StagedBuild(const core::rtf::Document& doc, QTextDocument& target)
@@ -810,7 +829,7 @@ StagedBuild::StagedBuild(const core::rtf::Document& doc, QTextDocument& target)
 
 StagedBuild::~StagedBuild() = default;
 
-bool StagedBuild::step(std::chrono::steady_clock::duration budget)
+bool StagedBuild::step(std::chrono::steady_clock::duration budget, std::size_t maxBlocks)
 {
     if (m_state->done)
         return true;
@@ -823,14 +842,38 @@ bool StagedBuild::step(std::chrono::steady_clock::duration budget)
         m_state->clear();
         m_state->started = true;
     }
-    m_state->done = m_state->builder.buildUntil(m_state->cursor, deadline);
+    m_state->done = m_state->builder.buildUntil(m_state->cursor, deadline, maxBlocks);
+    m_state->blocks += m_state->builder.lastAdded();
     m_state->cursor.endEditBlock();
     return m_state->done;
+}
+
+void StagedBuild::cut(core::DocumentCut why)
+{
+    if (m_state->done)
+        return;
+    m_state->cursor.beginEditBlock();
+    m_state->builder.cutHere(why, m_state->cursor);
+    m_state->cursor.endEditBlock();
+    m_state->done = true;
 }
 
 bool StagedBuild::done() const
 {
     return m_state->done;
+}
+
+std::size_t StagedBuild::blocksIn() const
+{
+    return m_state->blocks;
+}
+
+QTextCharFormat cutNoticeFormat()
+{
+    QTextCharFormat f;
+    f.setFontItalic(true);
+    f.setForeground(QColor(0x60, 0x60, 0x60));
+    return f;
 }
 
 void buildDocument(const core::rtf::Document& doc, QTextDocument& target)

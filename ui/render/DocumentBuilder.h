@@ -1,11 +1,18 @@
 #pragma once
 
+#include "core/CutNotice.h"
 #include "core/rtf/Document.h"
 
 #include <chrono>
+#include <cstddef>
+#include <limits>
 #include <memory>
 
+class QTextCharFormat;
 class QTextDocument;
+
+// How the line that says a limit cut the document is drawn.
+QTextCharFormat cutNoticeFormat();
 
 // Replaces the whole content of `target` with the document, in one edit block.
 void buildDocument(const core::rtf::Document& doc, QTextDocument& target);
@@ -23,9 +30,16 @@ public:
     StagedBuild(const StagedBuild&) = delete;
     StagedBuild& operator=(const StagedBuild&) = delete;
 
-    // True once the whole document is in.
-    bool step(std::chrono::steady_clock::duration budget);
+    // Adds the next part of the document, for about `budget` and at most
+    // `maxBlocks` top-level blocks (a table's rows count one each); true once
+    // the whole document is in.
+    bool step(std::chrono::steady_clock::duration budget,
+              std::size_t maxBlocks = std::numeric_limits<std::size_t>::max());
+    // Ends the document where the steps stopped, with the notice of `why`.
+    void cut(core::DocumentCut why);
     bool done() const;
+    // The top-level blocks in so far (a table's rows count one each).
+    std::size_t blocksIn() const;
 
 private:
     struct State;
