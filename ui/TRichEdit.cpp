@@ -79,13 +79,23 @@ std::size_t plainLineBreak(const std::string& text, std::size_t from)
 // ours is laid out as it goes in, but each step that adds a table costs Qt a
 // walk over all of the document so far (its frames found again): a long
 // guide of many tables and not too many paragraphs goes in whole, and Qt's
-// own steps lay it out.
+// own steps lay it out, unless it may grow too tall to be kept whole.
 bool goesInSteps(const core::LoadedGuide& guide)
 {
     constexpr std::size_t ManyTables = 1000;
     constexpr std::size_t ManyBlocks = 300'000;
-    return !guide.isRtf || guide.rtf.tables.size() <= ManyTables ||
-           guide.rtf.body.size() > ManyBlocks;
+    if (!guide.isRtf || guide.rtf.tables.size() <= ManyTables || guide.rtf.body.size() > ManyBlocks)
+        return true;
+    // Steps of ours keep the layout under its height limit; Qt's do not.
+    // 100,000 lines at 15 to 20 pixels are a quarter of that limit, and a
+    // top-level paragraph or table row is a line at least.
+    constexpr std::size_t TallLines = 100'000;
+    std::size_t lines = 0;
+    for (const core::rtf::Block& block : guide.rtf.body)
+        lines += block.kind == core::rtf::BlockKind::Table
+                     ? guide.rtf.tables[block.index].rows.size()
+                     : 1;
+    return lines > TallLines;
 }
 
 // A busy cursor for the few loads that take noticeable time; it needs no event

@@ -29,6 +29,19 @@ std::string longTable(int rows)
     return rtf + "\\pard After\\par}";
 }
 
+// `tables` ruled tables of `rows` rows each, the rows numbered through.
+std::string manyTables(int tables, int rows)
+{
+    std::string rtf = "{\\rtf1\\ansi ";
+    for (int t = 0, n = 0; t < tables; ++t) {
+        for (int r = 0; r < rows; ++r, ++n)
+            rtf += "\\trowd\\clbrdrb\\brdrs\\cellx3000\\pard\\intbl row " + std::to_string(n) +
+                   "\\cell\\row";
+        rtf += "\\pard\\par ";
+    }
+    return rtf + "}";
+}
+
 // Words without a line end, in UTF-8.
 std::string oneLongLine(int words)
 {
@@ -190,6 +203,9 @@ void TestRichEditLoad::heightLimitCutsWithNotice_data()
         << QStringLiteral("строка") << true;
     QTest::newRow("rows of one table")
         << QStringLiteral("rows.rtf") << QByteArray::fromStdString(longTable(5000))
+        << QStringLiteral("row") << false;
+    QTest::newRow("a thousand tables, a hundred thousand rows")
+        << QStringLiteral("tables.rtf") << QByteArray::fromStdString(manyTables(1001, 100))
         << QStringLiteral("row") << false;
 }
 

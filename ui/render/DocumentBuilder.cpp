@@ -79,13 +79,11 @@ public:
                     const int rowsBefore = m_table->nextRow;
                     const int rows = static_cast<int>(std::clamp<std::size_t>(
                         maxBlocks - std::min(added, maxBlocks), 1, RowsPerPart));
-                    if (tablePart(*m_table, rows, cursor, m_first)) {
+                    const bool whole = tablePart(*m_table, rows, cursor, m_first);
+                    added += static_cast<std::size_t>(std::max(1, m_table->nextRow - rowsBefore));
+                    if (whole) {
                         m_table.reset();
                         ++m_next;
-                        ++added;
-                    } else {
-                        added +=
-                            static_cast<std::size_t>(std::max(1, m_table->nextRow - rowsBefore));
                     }
                 }
                 if (added >= maxBlocks || std::chrono::steady_clock::now() >= deadline)
