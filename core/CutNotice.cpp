@@ -17,6 +17,11 @@ std::string_view cutNotice(DocumentCut cut, bool russian)
     case DocumentCut::Pictures:
         return russian ? "Дальше картинки не показаны: в документе их слишком много."
                        : "Pictures from here on are not shown: the document has too many.";
+    case DocumentCut::TableDepth:
+        return russian ? "В таблице выше таблицы вложены глубже четырёх уровней: более глубокие "
+                         "показаны в ячейках четвёртого."
+                       : "The table above nests tables more than four deep: the deeper ones are "
+                         "shown in the cells of the fourth.";
     case DocumentCut::Height:
         return russian ? "Дальше документ не показан: он слишком длинный для просмотра."
                        : "The rest of the document is not shown: it is too long to display.";

@@ -10,7 +10,8 @@ enum class DocumentCut
     Paragraphs,   // the read stopped at its paragraph limit: the rest is not shown
     TableColumns, // a table has more columns than the view keeps: a row's rest joins its last cell
     Pictures,     // the document's picture budget is spent: the rest show as placeholders
-    Height        // the view holds no more height: the rest is not shown
+    Height,       // the view holds no more height: the rest is not shown
+    TableDepth    // tables nested too deep: the deeper ones' cells read into the deepest kept
 };
 
 // The one line the view shows where a limit cuts the document, in Russian

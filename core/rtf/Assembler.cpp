@@ -65,11 +65,14 @@ void Assembler::finish()
 
 void Assembler::reachDepth(int depth)
 {
+    const bool deeper = depth > MaxTableDepth;
     depth = std::clamp(depth, 0, MaxTableDepth);
     while (static_cast<int>(story().tables.size()) > depth)
         closeTable();
     while (static_cast<int>(story().tables.size()) < depth)
         openTable();
+    if (deeper)
+        m_doc.tables[story().tables.front().table].deeperThanKept = true;
 }
 
 void Assembler::openTable()

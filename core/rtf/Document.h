@@ -257,6 +257,9 @@ struct TableRow
 struct Table
 {
     std::vector<TableRow> rows;
+    // A table nested in it went deeper than MaxTableDepth: the deeper ones'
+    // cells are read into the cells of the deepest kept.
+    bool deeperThanKept = false;
 };
 
 enum class SymbolFont : std::uint8_t

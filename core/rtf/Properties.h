@@ -248,7 +248,8 @@ inline bool setFormatProperty(Word word, bool hasParameter, std::int32_t p, Char
         para.alignment = static_cast<Alignment>(property.value);
         break;
     case properties::Field::TableDepth:
-        para.nesting = std::clamp(p, 1, MaxTableDepth);
+        // One level past the deepest kept, to tell that a table went deeper.
+        para.nesting = std::clamp(p, 1, MaxTableDepth + 1);
         if (p <= 0)
             para.inTable = false;
         break;

@@ -651,7 +651,7 @@ void Reader::propertyWord(Word word, bool hasParameter, std::int32_t p)
             m_shapes.belongsToHeader(s);
         break;
     case Word::RowDefaults:
-        m_tables.startRow(std::max(1, paragraphDepth()));
+        m_tables.startRow(std::clamp(paragraphDepth(), 1, MaxTableDepth));
         break;
     default:
         if (word >= Word::ListId && word <= Word::OldListFont) {
@@ -708,7 +708,7 @@ void Reader::actionWord(Word word)
         m_text.flushBytes();
         if (!m_text.paragraph().text.empty())
             m_assembler.addParagraph(depth, takeParagraph());
-        m_assembler.endRow(depth, m_tables.row(depth));
+        m_assembler.endRow(depth, m_tables.row(std::min(depth, MaxTableDepth)));
         break;
     }
     default:
@@ -850,7 +850,7 @@ void Reader::addText(std::string_view bytes)
 int Reader::paragraphDepth()
 {
     const ParaFormat& p = state().para;
-    return p.inTable ? std::clamp(p.nesting, 1, MaxTableDepth) : 0;
+    return p.inTable ? std::clamp(p.nesting, 1, MaxTableDepth + 1) : 0;
 }
 
 // The paragraph being read, finished with the paragraph format in effect at

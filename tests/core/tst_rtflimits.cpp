@@ -32,6 +32,7 @@ private slots:
     void inputs_data();
     void inputs();
     void cellEdgesAreCapped();
+    void tableDepthIsCapped_data();
     void tableDepthIsCapped();
     void paragraphLimitIsRecorded_data();
     void paragraphLimitIsRecorded();
@@ -90,16 +91,35 @@ void TestRtfLimits::cellEdgesAreCapped()
     QCOMPARE(doc.tables[0].rows[0].format.cells.size(), 63u);
 }
 
+void TestRtfLimits::tableDepthIsCapped_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<bool>("deeper");
+    QTest::newRow("far too deep") << QByteArray("{\\rtf1\\intbl\\itap999999 x\\par}")
+                                  << core::rtf::MaxTableDepth << true;
+    QTest::newRow("one too deep") << QByteArray("{\\rtf1\\intbl\\itap5 x\\nestcell\\nestrow}")
+                                  << core::rtf::MaxTableDepth << true;
+    QTest::newRow("as deep as kept") << QByteArray("{\\rtf1\\intbl\\itap4 x\\nestcell\\nestrow}")
+                                     << core::rtf::MaxTableDepth << false;
+}
+
+// One table per level down to the limit, the text in the deepest; the
+// outermost table tells that something went deeper, for the view's notice.
 void TestRtfLimits::tableDepthIsCapped()
 {
-    const QByteArray rtf = "{\\rtf1\\intbl\\itap999999 x\\par}";
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, tables);
+    QFETCH(bool, deeper);
     Document doc;
     QVERIFY(readRtf(view(rtf), doc).ok());
-    // One table per level down to the limit, the text in the deepest.
-    QCOMPARE(doc.tables.size(), std::size_t(core::rtf::MaxTableDepth));
+    QCOMPARE(doc.tables.size(), std::size_t(tables));
     const core::rtf::TableCell& deepest = doc.tables.back().rows.at(0).cells.at(0);
     QCOMPARE(deepest.blocks.size(), 1u);
     QCOMPARE(doc.paragraphs[deepest.blocks[0].index].text, std::string("x"));
+    QCOMPARE(doc.tables.front().deeperThanKept, deeper);
+    for (std::size_t i = 1; i < doc.tables.size(); ++i)
+        QVERIFY(!doc.tables[i].deeperThanKept);
 }
 
 void TestRtfLimits::paragraphLimitIsRecorded_data()

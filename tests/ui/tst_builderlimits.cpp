@@ -55,6 +55,7 @@ private slots:
     void paragraphLimitNotice_data();
     void paragraphLimitNotice();
     void tableColumnsNotice();
+    void tableDepthNotice();
     void pictureBudgetNotice();
     void manyParagraphsShareBlocks();
 };
@@ -167,6 +168,30 @@ void TestBuilderLimits::tableColumnsNotice()
     const QTextBlock after = doc.findBlock(table->lastPosition() + 1);
     QCOMPARE(after.text(), notice(core::DocumentCut::TableColumns, true));
     QCOMPARE(after.next().text(), QStringLiteral("После таблицы"));
+}
+
+// A table whose nested tables went deeper than the reader keeps is followed
+// by the line that says so; the text after it follows the notice.
+void TestBuilderLimits::tableDepthNotice()
+{
+    for (const bool deeper : {true, false}) {
+        Model m;
+        const Block inner = m.table({row({{cellTo(1000), {m.text("x")}}})});
+        const Block outer = m.table({row({{cellTo(2000), {inner}}})});
+        m.doc.tables[outer.index].deeperThanKept = deeper;
+        m.add({outer, m.text("After the table")});
+        QTextDocument doc;
+        buildDocument(m.doc, doc);
+        QTextTable* table = firstTable(doc);
+        QVERIFY(table);
+        const QTextBlock after = doc.findBlock(table->lastPosition() + 1);
+        if (deeper) {
+            QCOMPARE(after.text(), notice(core::DocumentCut::TableDepth, false));
+            QCOMPARE(after.next().text(), QStringLiteral("After the table"));
+        } else {
+            QCOMPARE(after.text(), QStringLiteral("After the table"));
+        }
+    }
 }
 
 // Past the document's picture budget the pictures are placeholders; the line

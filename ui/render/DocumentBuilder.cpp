@@ -83,6 +83,8 @@ public:
                     added += static_cast<std::size_t>(std::max(1, m_table->nextRow - rowsBefore));
                     if (whole) {
                         m_table.reset();
+                        if (m_doc.tables[list[m_next].index].deeperThanKept)
+                            notice(core::DocumentCut::TableDepth, cursor, m_first);
                         ++m_next;
                     }
                 }
