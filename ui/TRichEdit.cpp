@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -188,6 +189,13 @@ TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent), m_heightLimit(MaxLayo
 // guide is loaded; a view that changes width fits them again.
 void TRichEdit::resizeEvent(QResizeEvent* event)
 {
+    // Paragraphs wrap into more lines in a narrower view: a guide whose
+    // layout would grow past the height limit loses its end before Qt lays
+    // it out again.
+    const int oldWidth = event->oldSize().width();
+    const int newWidth = event->size().width();
+    if (oldWidth > 0 && newWidth > 0 && newWidth < oldWidth)
+        keepUnderHeightLimit(qreal(oldWidth) / newWidth);
     QTextEdit::resizeEvent(event);
     QTextDocument* doc = document();
     if (!m_hasPictures || !doc)
@@ -199,6 +207,46 @@ void TRichEdit::resizeEvent(QResizeEvent* event)
         return;
     m_fittedWidth = width;
     fitPictures(*doc, width);
+}
+
+void TRichEdit::keepUnderHeightLimit(qreal growth)
+{
+    QTextDocument* doc = document();
+    // The scroll bar's range is the height laid out so far and more, as Qt
+    // reckons it, without laying out the rest.
+    const qreal height = verticalScrollBar()->maximum() + viewport()->height();
+    if (!doc || height * growth <= m_heightLimit)
+        return;
+    // What stays is laid out already: the hit test lays out nothing new.
+    const qreal keep = m_heightLimit / (2 * growth);
+    const int position = doc->documentLayout()->hitTest(QPointF(0, keep), Qt::FuzzyHit);
+    const QTextBlock from = doc->findBlock(std::max(0, position));
+    if (!from.isValid() || !from.previous().isValid())
+        return;
+    // A load still going in ends here.
+    m_build.reset();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.setPosition(from.position());
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.setBlockFormat(QTextBlockFormat());
+    core::ScriptCount letters;
+    for (QTextBlock b = doc->firstBlock(); b.isValid() && !letters.enough(); b = b.next())
+        letters.add(b.text().toStdString());
+    const std::string_view notice =
+        core::cutNotice(core::DocumentCut::Height, letters.mostlyCyrillic());
+    cursor.insertText(QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size())),
+                      cutNoticeFormat());
+    cursor.endEditBlock();
+    clearMatches(false);
+    // Either way a search runs again over the text that stays.
+    if (m_loading && m_loadTimer->isActive())
+        finishLoading();
+    else {
+        stopLoading();
+        emit loadFinished();
+    }
 }
 
 void TRichEdit::prepareForGuides()

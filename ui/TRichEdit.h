@@ -106,6 +106,9 @@ private:
     std::size_t roomForBlocks(QTextDocument& doc);
     // Ends the load's document with the notice that the rest is not shown.
     void cutForHeight(QTextDocument& doc);
+    // Drops the end of the guide shown, with that notice, where its layout
+    // grown `growth` times would pass the height limit.
+    void keepUnderHeightLimit(qreal growth);
     void continueLoading();
     void finishLoading();
     void stopLoading();

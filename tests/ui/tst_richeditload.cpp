@@ -68,6 +68,20 @@ std::string russianParagraphs(int count)
     return rtf + "}";
 }
 
+// How many of "<word> N" the text holds, numbered 0, 1, 2... in order;
+// -1 when one is missing or out of place.
+int numberedInOrder(const QString& text, const QString& word)
+{
+    int next = 0;
+    const QRegularExpression numbered(word + QStringLiteral(" (\\d+)"));
+    for (const QRegularExpressionMatch& m : numbered.globalMatch(text)) {
+        if (m.captured(1).toInt() != next)
+            return -1;
+        ++next;
+    }
+    return next;
+}
+
 // Runs the event loop until the view's load is done; a load that never ends
 // fails the test instead of hanging it.
 bool finishLoad(TRichEdit& view)
@@ -92,6 +106,7 @@ private slots:
     void heightLimitCutsWithNotice_data();
     void heightLimitCutsWithNotice();
     void zoomInPastHeightLimitRefused();
+    void narrowerViewKeepsUnderHeightLimit();
 
 private:
     QString write(const QString& name, const std::string& bytes);
@@ -231,12 +246,7 @@ void TestRichEditLoad::heightLimitCutsWithNotice()
     QCOMPARE(doc->lastBlock().text(), QString::fromUtf8(notice.data(), qsizetype(notice.size())));
     QVERIFY(doc->documentLayout()->documentSize().height() <= Limit);
 
-    const QRegularExpression numbered(word + QStringLiteral(" (\\d+)"));
-    int next = 0;
-    for (const QRegularExpressionMatch& m : numbered.globalMatch(doc->toPlainText())) {
-        QCOMPARE(m.captured(1).toInt(), next);
-        ++next;
-    }
+    const int next = numberedInOrder(doc->toPlainText(), word);
     // More than half the limit's height of lines is shown, not all of them.
     QVERIFY2(next > 300 && next < 5000, qPrintable(QString::number(next)));
 }
@@ -262,6 +272,34 @@ void TestRichEditLoad::zoomInPastHeightLimitRefused()
     QVERIFY(view.document()->documentLayout()->documentSize().height() <= height * 2);
     view.setZoomPercent(50);
     QCOMPARE(view.zoomPercent(), 50);
+}
+
+// A view made narrower wraps the guide into more lines: where that would
+// take its layout past the limit, the guide's end goes first, with the
+// notice, and what stays is its beginning.
+void TestRichEditLoad::narrowerViewKeepsUnderHeightLimit()
+{
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "line " + std::to_string(i) + ' ' + std::string(60, 'x') + ' ' +
+                std::string(60, 'y') + '\n';
+    const QString path = write(QStringLiteral("narrow.txt"), text);
+    TRichEdit view;
+    view.resize(900, 400);
+    view.show();
+    view.loadFromFile(path.toStdString());
+    QVERIFY(finishLoad(view));
+    const qreal height = view.document()->documentLayout()->documentSize().height();
+    view.setHeightLimit(height * 1.5);
+
+    view.resize(300, 400);
+    QCoreApplication::processEvents();
+    const QTextDocument* doc = view.document();
+    const std::string_view notice = core::cutNotice(core::DocumentCut::Height, false);
+    QCOMPARE(doc->lastBlock().text(), QString::fromUtf8(notice.data(), qsizetype(notice.size())));
+    QVERIFY(doc->documentLayout()->documentSize().height() <= height * 1.5);
+    const int next = numberedInOrder(doc->toPlainText(), QStringLiteral("line"));
+    QVERIFY2(next > 20 && next < 400, qPrintable(QString::number(next)));
 }
 
 QTEST_MAIN(TestRichEditLoad)
