@@ -80,23 +80,51 @@ std::size_t plainLineBreak(const std::string& text, std::size_t from)
 // ours is laid out as it goes in, but each step that adds a table costs Qt a
 // walk over all of the document so far (its frames found again): a long
 // guide of many tables and not too many paragraphs goes in whole, and Qt's
-// own steps lay it out, unless it may grow too tall to be kept whole.
+// own steps lay it out.
 bool goesInSteps(const core::LoadedGuide& guide)
 {
     constexpr std::size_t ManyTables = 1000;
     constexpr std::size_t ManyBlocks = 300'000;
-    if (!guide.isRtf || guide.rtf.tables.size() <= ManyTables || guide.rtf.body.size() > ManyBlocks)
-        return true;
-    // Steps of ours keep the layout under its height limit; Qt's do not.
-    // 100,000 lines at 15 to 20 pixels are a quarter of that limit, and a
-    // top-level paragraph or table row is a line at least.
-    constexpr std::size_t TallLines = 100'000;
+    return !guide.isRtf || guide.rtf.tables.size() <= ManyTables ||
+           guide.rtf.body.size() > ManyBlocks;
+}
+
+// About how many lines of the view's width a block of the model fills: a
+// line for every 100 bytes of a paragraph's text, and a table row as many
+// as its fullest cell, a line for every 30 bytes of a cell's text.
+std::size_t estimatedLines(const core::rtf::Document& doc, const core::rtf::Block& block)
+{
+    if (block.kind != core::rtf::BlockKind::Table)
+        return 1 + doc.paragraphs[block.index].text.size() / 100;
     std::size_t lines = 0;
-    for (const core::rtf::Block& block : guide.rtf.body)
-        lines += block.kind == core::rtf::BlockKind::Table
-                     ? guide.rtf.tables[block.index].rows.size()
-                     : 1;
-    return lines > TallLines;
+    for (const core::rtf::TableRow& row : doc.tables[block.index].rows) {
+        std::size_t fullest = 0;
+        for (const core::rtf::TableCell& cell : row.cells) {
+            std::size_t bytes = 0;
+            for (const core::rtf::Block& b : cell.blocks)
+                bytes += b.kind == core::rtf::BlockKind::Table
+                             ? 30
+                             : doc.paragraphs[b.index].text.size();
+            fullest = std::max(fullest, bytes);
+        }
+        lines += 1 + fullest / 30;
+    }
+    return lines;
+}
+
+// A guide that goes in whole is laid out by Qt's own steps, which keep to no
+// height limit: it is built only as far as the top-level block where its
+// estimated lines, at 20 pixels each, reach half the limit.
+std::size_t wholeBuildEnd(const core::rtf::Document& doc, qreal heightLimit)
+{
+    const qreal lineBudget = heightLimit / 2 / 20;
+    qreal lines = 0;
+    for (std::size_t i = 0; i < doc.body.size(); ++i) {
+        lines += static_cast<qreal>(estimatedLines(doc, doc.body[i]));
+        if (lines > lineBudget)
+            return std::max<std::size_t>(i, 1);
+    }
+    return doc.body.size();
 }
 
 // A busy cursor for the few loads that take noticeable time; it needs no event
@@ -291,8 +319,12 @@ void TRichEdit::loadFromFile(const std::string& path)
     m_hasPictures = guide->isRtf && !guide->rtf.pictures.empty();
     m_fittedWidth = -1;
     m_loading = std::move(guide);
-    if (m_loading->isRtf)
+    const bool inSteps = goesInSteps(*m_loading);
+    if (m_loading->isRtf) {
         m_build = std::make_unique<StagedBuild>(m_loading->rtf, *doc);
+        if (!inSteps)
+            m_build->endBodyAt(wholeBuildEnd(m_loading->rtf, m_heightLimit));
+    }
     m_plainNext = 0;
     m_plainLines = 0;
     m_lastHeight = 0;
@@ -301,8 +333,8 @@ void TRichEdit::loadFromFile(const std::string& path)
     // A guide that goes in whole is built here, and Qt lays it out in steps
     // of its own; one that goes in by steps of ours has its first part built
     // here, the rest from the event loop.
-    const bool done = loadStep(*doc, goesInSteps(*m_loading) ? Clock::duration(FirstStepBudget)
-                                                             : Clock::duration::max());
+    const bool done =
+        loadStep(*doc, inSteps ? Clock::duration(FirstStepBudget) : Clock::duration::max());
     // The view deletes the document it made itself when it is replaced; the
     // ones made here belong to this widget and go when the next replaces them.
     QTextDocument* old = document();

@@ -67,7 +67,8 @@ public:
         added = 0;
         for (;;) {
             const std::vector<Block>& list = m_inNotes ? m_doc.footnotes : m_doc.body;
-            if (m_next < list.size()) {
+            const std::size_t end = m_inNotes ? list.size() : std::min(list.size(), m_bodyEnd);
+            if (m_next < end) {
                 if (list[m_next].kind != BlockKind::Table) {
                     const std::size_t from = m_next;
                     m_next = block(list, m_next, cursor, m_first);
@@ -94,6 +95,10 @@ public:
             }
             if (m_inNotes)
                 return true;
+            if (end < list.size()) {
+                notice(core::DocumentCut::Height, cursor, m_first);
+                return true;
+            }
             if (m_doc.cutAtParagraphLimit)
                 notice(core::DocumentCut::Paragraphs, cursor, m_first);
             if (m_doc.footnotes.empty())
@@ -107,6 +112,8 @@ public:
             m_next = 0;
         }
     }
+
+    void endBodyAt(std::size_t end) { m_bodyEnd = end; }
 
     // The top-level blocks the last buildUntil added.
     std::size_t lastAdded() const { return m_added; }
@@ -786,6 +793,7 @@ private:
     // the notes, and whether the cursor's block is still empty.
     std::size_t m_next = 0;
     std::size_t m_added = 0; // by the last buildUntil
+    std::size_t m_bodyEnd = std::numeric_limits<std::size_t>::max();
     std::optional<TableInProgress> m_table;
     bool m_inNotes = false;
     bool m_first = true;
@@ -846,6 +854,11 @@ bool StagedBuild::step(std::chrono::steady_clock::duration budget, std::size_t m
     m_state->blocks += m_state->builder.lastAdded();
     m_state->cursor.endEditBlock();
     return m_state->done;
+}
+
+void StagedBuild::endBodyAt(std::size_t end)
+{
+    m_state->builder.endBodyAt(end);
 }
 
 void StagedBuild::cut(core::DocumentCut why)

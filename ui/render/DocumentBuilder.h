@@ -37,6 +37,9 @@ public:
               std::size_t maxBlocks = std::numeric_limits<std::size_t>::max());
     // Ends the document where the steps stopped, with the notice of `why`.
     void cut(core::DocumentCut why);
+    // Builds the body only up to its top-level block `end`, then the notice
+    // that the rest is too long to show, and no notes.
+    void endBodyAt(std::size_t end);
     bool done() const;
     // The top-level blocks in so far (a table's rows count one each).
     std::size_t blocksIn() const;
