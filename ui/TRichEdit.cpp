@@ -409,9 +409,8 @@ std::size_t TRichEdit::roomForBlocks(QTextDocument& doc)
     if (room < LastBlocks * perBlock)
         return 0;
     const qreal share = room / (RoomShare * perBlock);
-    return share >= qreal(std::numeric_limits<std::size_t>::max() / 2)
-               ? std::numeric_limits<std::size_t>::max()
-               : static_cast<std::size_t>(share);
+    // The limit bounds the room, so the share fits a size_t.
+    return static_cast<std::size_t>(std::min(share, qreal(1e15)));
 }
 
 void TRichEdit::cutForHeight(QTextDocument& doc)
