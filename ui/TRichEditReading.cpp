@@ -262,8 +262,11 @@ void TRichEdit::setZoomPercent(int percent)
     if (percent > m_zoom) {
         const qreal ratio = qreal(percent) / m_zoom;
         const qreal height = verticalScrollBar()->maximum() + viewport()->height();
-        if (height * ratio * ratio > m_heightLimit)
+        if (height * ratio * ratio > m_heightLimit) {
+            // The level is shown again, unchanged.
+            emit zoomChanged(m_zoom);
             return;
+        }
     }
     m_zoom = percent;
     applyZoom();

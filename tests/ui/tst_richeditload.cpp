@@ -265,8 +265,11 @@ void TestRichEditLoad::zoomInPastHeightLimitRefused()
     QVERIFY(height > 1000);
     view.setHeightLimit(height * 2);
 
+    QSignalSpy shown(&view, &TRichEdit::zoomChanged);
     view.setZoomPercent(200);
     QCOMPARE(view.zoomPercent(), 100);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).at(0).toInt(), 100);
     view.setZoomPercent(125);
     QCOMPARE(view.zoomPercent(), 125);
     QVERIFY(view.document()->documentLayout()->documentSize().height() <= height * 2);
