@@ -223,7 +223,8 @@ void TRichEdit::resizeEvent(QResizeEvent* event)
     const int oldWidth = event->oldSize().width();
     const int newWidth = event->size().width();
     if (oldWidth > 0 && newWidth > 0 && newWidth < oldWidth)
-        keepUnderHeightLimit(qreal(oldWidth) / newWidth);
+        keepUnderHeightLimit(qreal(oldWidth) / newWidth,
+                             newWidth - 2 * frameWidth() - verticalScrollBar()->sizeHint().width());
     QTextEdit::resizeEvent(event);
     QTextDocument* doc = document();
     if (!m_hasPictures || !doc)
@@ -237,13 +238,16 @@ void TRichEdit::resizeEvent(QResizeEvent* event)
     fitPictures(*doc, width);
 }
 
-void TRichEdit::keepUnderHeightLimit(qreal growth)
+void TRichEdit::keepUnderHeightLimit(qreal growth, qreal newWidth)
 {
     QTextDocument* doc = document();
     // The scroll bar's range is the height laid out so far and more, as Qt
     // reckons it, without laying out the rest.
     const qreal height = verticalScrollBar()->maximum() + viewport()->height();
     if (!doc || height * growth <= m_heightLimit)
+        return;
+    // Nothing wraps again where every line fits the new width as it stands.
+    if (doc->idealWidth() <= newWidth)
         return;
     // What stays is laid out already: the hit test lays out nothing new.
     const qreal keep = m_heightLimit / (2 * growth);

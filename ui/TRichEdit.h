@@ -107,8 +107,9 @@ private:
     // Ends the load's document with the notice that the rest is not shown.
     void cutForHeight(QTextDocument& doc);
     // Drops the end of the guide shown, with that notice, where its layout
-    // grown `growth` times would pass the height limit.
-    void keepUnderHeightLimit(qreal growth);
+    // grown `growth` times would pass the height limit, unless all of its
+    // lines fit in `newWidth` as they are.
+    void keepUnderHeightLimit(qreal growth, qreal newWidth);
     void continueLoading();
     void finishLoading();
     void stopLoading();

@@ -106,6 +106,7 @@ private slots:
     void heightLimitCutsWithNotice_data();
     void heightLimitCutsWithNotice();
     void zoomInPastHeightLimitRefused();
+    void narrowerViewKeepsUnderHeightLimit_data();
     void narrowerViewKeepsUnderHeightLimit();
 
 private:
@@ -280,12 +281,22 @@ void TestRichEditLoad::zoomInPastHeightLimitRefused()
 // A view made narrower wraps the guide into more lines: where that would
 // take its layout past the limit, the guide's end goes first, with the
 // notice, and what stays is its beginning.
+void TestRichEditLoad::narrowerViewKeepsUnderHeightLimit_data()
+{
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("lines that wrap again") << 60 << true;
+    QTest::newRow("lines that still fit") << 3 << false;
+}
+
 void TestRichEditLoad::narrowerViewKeepsUnderHeightLimit()
 {
+    QFETCH(int, letters);
+    QFETCH(bool, cut);
     std::string text;
     for (int i = 0; i < 400; ++i)
-        text += "line " + std::to_string(i) + ' ' + std::string(60, 'x') + ' ' +
-                std::string(60, 'y') + '\n';
+        text += "line " + std::to_string(i) + ' ' + std::string(std::size_t(letters), 'x') + ' ' +
+                std::string(std::size_t(letters), 'y') + '\n';
     const QString path = write(QStringLiteral("narrow.txt"), text);
     TRichEdit view;
     view.resize(900, 400);
@@ -298,10 +309,14 @@ void TestRichEditLoad::narrowerViewKeepsUnderHeightLimit()
     view.resize(300, 400);
     QCoreApplication::processEvents();
     const QTextDocument* doc = view.document();
+    const int next = numberedInOrder(doc->toPlainText(), QStringLiteral("line"));
+    if (!cut) {
+        QCOMPARE(next, 400);
+        return;
+    }
     const std::string_view notice = core::cutNotice(core::DocumentCut::Height, false);
     QCOMPARE(doc->lastBlock().text(), QString::fromUtf8(notice.data(), qsizetype(notice.size())));
     QVERIFY(doc->documentLayout()->documentSize().height() <= height * 1.5);
-    const int next = numberedInOrder(doc->toPlainText(), QStringLiteral("line"));
     QVERIFY2(next > 20 && next < 400, qPrintable(QString::number(next)));
 }
 
