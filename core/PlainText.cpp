@@ -32,4 +32,17 @@ std::optional<std::string> decodePlainText(std::string_view bytes)
     return out;
 }
 
+std::size_t breakAfterSpace(std::string_view utf8, std::size_t limit)
+{
+    if (utf8.size() <= limit)
+        return utf8.size();
+    for (std::size_t i = limit; i > limit / 2; --i)
+        if (utf8[i - 1] == ' ')
+            return i;
+    std::size_t at = limit;
+    while (at > 0 && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
 } // namespace core

@@ -12,4 +12,10 @@ namespace core {
 // NUL are not text: the result is empty then.
 std::optional<std::string> decodePlainText(std::string_view bytes);
 
+// Where UTF-8 text longer than `limit` bytes is broken so that its first part
+// holds at most `limit`: after the last space in the second half of that
+// bound, else at the last character boundary within it. The whole length
+// when the text fits.
+std::size_t breakAfterSpace(std::string_view utf8, std::size_t limit);
+
 } // namespace core

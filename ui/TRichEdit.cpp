@@ -3,6 +3,7 @@
 #include "ErrorDisplay.h"
 #include "core/CutNotice.h"
 #include "core/GuideLoader.h"
+#include "core/PlainText.h"
 #include "core/ZoomSteps.h"
 #include "core/rtf/Reader.h"
 #include "ui/render/DocumentBuilder.h"
@@ -59,18 +60,10 @@ constexpr qreal LastBlocks = 16;
 // lines grows the layout by a bounded height in each insertion.
 constexpr std::size_t PlainPieceLines = 4096;
 
-// Where a line longer than MaxPlainLineBytes, starting at `from`, is broken:
-// after its last space within the bound, else at the last character boundary.
+// Where a line longer than MaxPlainLineBytes, starting at `from`, is broken.
 std::size_t plainLineBreak(const std::string& text, std::size_t from)
 {
-    const std::size_t limit = from + MaxPlainLineBytes;
-    for (std::size_t i = limit; i > from + MaxPlainLineBytes / 2; --i)
-        if (text[i - 1] == ' ')
-            return i;
-    std::size_t at = limit;
-    while (at > from && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-        --at;
-    return at;
+    return from + core::breakAfterSpace(std::string_view(text).substr(from), MaxPlainLineBytes);
 }
 
 // Qt lays out a document it is given whole in steps of its own, a few

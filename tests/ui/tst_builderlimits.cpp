@@ -58,6 +58,7 @@ private slots:
     void tableDepthNotice();
     void pictureBudgetNotice();
     void manyParagraphsShareBlocks();
+    void longParagraphShownInBoundedBlocks();
 };
 
 void TestBuilderLimits::tables_data()
@@ -244,6 +245,49 @@ void TestBuilderLimits::manyParagraphsShareBlocks()
     const QTextBlock spacedBlock =
         doc.findBlock(static_cast<int>(expected.indexOf(u"\n1000\n")) + 1);
     QCOMPARE(spacedBlock.text(), QStringLiteral("1000"));
+}
+
+// A paragraph of the top level longer than 16 KiB is shown as blocks of at
+// most that, broken after spaces, each run in its own format; nothing of
+// its text is lost or moved. In a table cell it stays one block.
+void TestBuilderLimits::longParagraphShownInBoundedBlocks()
+{
+    std::string plain;
+    std::string bold;
+    for (int i = 0; i < 3000; ++i)
+        plain += "слово" + std::to_string(i) + ' ';
+    for (int i = 0; i < 3000; ++i)
+        bold += "word" + std::to_string(i) + ' ';
+    CharFormat strong;
+    strong.bold = true;
+    Model m;
+    const Block para = m.paragraph({Text{plain, {}}, Text{bold, strong}});
+    m.add({para, m.table({row({{cellTo(4000), {m.paragraph({Text{bold, {}}})}}})})});
+    QTextDocument doc;
+    buildDocument(m.doc, doc);
+
+    QString joined;
+    int blocks = 0;
+    QTextBlock b = doc.firstBlock();
+    for (; b.isValid() && !b.text().isEmpty() && !QTextCursor(b).currentTable(); b = b.next()) {
+        QVERIFY(b.text().toUtf8().size() <= 16 * 1024);
+        QVERIFY(b.text().endsWith(u' '));
+        joined += b.text();
+        ++blocks;
+    }
+    QVERIFY(blocks > 3);
+    QCOMPARE(joined, QString::fromStdString(plain + bold));
+    const int boldStart = doc.toPlainText().indexOf(QStringLiteral("word0 "));
+    QTextCursor at(&doc);
+    at.setPosition(boldStart + 1);
+    QVERIFY(at.charFormat().fontWeight() >= QFont::Bold);
+    at.setPosition(boldStart - 1);
+    QVERIFY(at.charFormat().fontWeight() < QFont::Bold);
+
+    QTextTable* table = firstTable(doc);
+    QVERIFY(table);
+    QCOMPARE(table->cellAt(0, 0).firstCursorPosition().block().text(),
+             QString::fromStdString(bold));
 }
 
 QTEST_MAIN(TestBuilderLimits)

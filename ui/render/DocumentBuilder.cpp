@@ -6,6 +6,7 @@
 #include "ui/render/TableWidths.h"
 
 #include "core/CutNotice.h"
+#include "core/PlainText.h"
 #include "core/Units.h"
 
 #include <QBrush>
@@ -42,6 +43,8 @@ using namespace core::rtf;
 // its rows, and lays each out in one go, which for a table of tens of
 // thousands of rows is seconds without a break.
 constexpr int RowsPerPart = 100;
+// The most bytes of a paragraph's text one block of the top level holds.
+constexpr std::size_t LongParagraphBytes = 16 * 1024;
 
 constexpr std::size_t ManyBlocks = 300'000;
 constexpr int ParagraphsPerBlock = 32;
@@ -344,6 +347,11 @@ private:
             m_joined = 0;
         }
         m_lastFormat = m_tableDepth == 0 && !m_inBox ? p.format : NoFormat;
+        // Qt lays a paragraph out whole, each time text joins it: a long one
+        // of the top level is shown as several, so no step lays out more
+        // than that of it.
+        const bool longShown = m_tableDepth == 0 && !m_inBox && p.text.size() > LongParagraphBytes;
+        std::size_t inBlock = 0;
         for (const Run& r : p.runs) {
             if (const int picture = m_doc.charFormats[r.format].picture; picture != NoIndex) {
                 const bool spent = m_pictures.decoder().budgetSpent();
@@ -372,9 +380,47 @@ private:
                 cursor.insertText(marker, chars);
             }
             if (split < r.end) {
-                const QString text =
-                    QString::fromUtf8(p.text.data() + split, static_cast<qsizetype>(r.end - split));
-                cursor.insertText(text, m_formats.charFormat(r.format, needsShaping(text)));
+                const std::string_view run(p.text.data() + split, r.end - split);
+                if (longShown)
+                    insertLong(run, r.format, cursor, format, inBlock);
+                else
+                    insertRun(run, r.format, cursor);
+            }
+        }
+    }
+
+    void insertRun(std::string_view utf8, std::uint32_t charFormat, QTextCursor& cursor)
+    {
+        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        cursor.insertText(text, m_formats.charFormat(charFormat, needsShaping(text)));
+    }
+
+    // A run of a paragraph shown as several: a new block, in the paragraph's
+    // format without its space above and first-line indent, wherever
+    // `inBlock` bytes would pass LongParagraphBytes.
+    void insertLong(std::string_view utf8, std::uint32_t charFormat, QTextCursor& cursor,
+                    QTextBlockFormat format, std::size_t& inBlock)
+    {
+        format.setTopMargin(0);
+        format.setTextIndent(0);
+        while (!utf8.empty()) {
+            const std::size_t room = LongParagraphBytes - std::min(inBlock, LongParagraphBytes);
+            // A block already begun breaks after a space in the room left,
+            // or before the run; an empty one as a line of plain text does.
+            std::size_t take = utf8.size();
+            if (take > room && inBlock == 0) {
+                take = core::breakAfterSpace(utf8, LongParagraphBytes);
+            } else if (take > room) {
+                const std::size_t space = utf8.substr(0, room).rfind(' ');
+                take = space == std::string_view::npos ? 0 : space + 1;
+            }
+            if (take > 0)
+                insertRun(utf8.substr(0, take), charFormat, cursor);
+            inBlock += take;
+            utf8.remove_prefix(take);
+            if (!utf8.empty()) {
+                cursor.insertBlock(format, cursor.charFormat());
+                inBlock = 0;
             }
         }
     }
