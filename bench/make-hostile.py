@@ -13,6 +13,8 @@ Without names it writes all of them; a file already there is kept.
   text-100m.txt       100 MB of Russian plain text in 1.8 million lines
   text-100m-1line.txt the same text without a line end
   text-250m.txt       250 MB of plain text in lines, near the size limit
+  para-100m.rtf       one RTF paragraph of 100 MB: Russian words in \\'hh
+                      escapes, without a paragraph mark until the end
   fonts-1m.rtf        a font table of a million fonts, a line of text
   pictures-100k.rtf   100,000 distinct tiny PNG pictures among text
   table-47k.rtf       one ruled table of 47,000 rows of four cells"""
@@ -72,6 +74,22 @@ def text(path, size, line_ends):
     write_chunks(path, text_lines(random.Random(7), size, line_ends))
 
 
+def long_paragraph(path):
+    rng = random.Random(11)
+    words = [cp1251(w) for w in WORDS]
+
+    def chunks():
+        yield HEAD
+        total = len(HEAD)
+        while total < 100_000_000:
+            chunk = " ".join(rng.choice(words) for _ in range(20_000)) + " \n"
+            total += len(chunk)
+            yield chunk
+        yield "\\par}"
+
+    write_chunks(path, chunks())
+
+
 def fonts(path):
     def table():
         yield r"{\rtf1\ansi\ansicpg1251\deff0{\fonttbl"
@@ -127,6 +145,7 @@ FILES = {
     "text-100m.txt": lambda p: text(p, 100_000_000, True),
     "text-100m-1line.txt": lambda p: text(p, 100_000_000, False),
     "text-250m.txt": lambda p: text(p, 250_000_000, True),
+    "para-100m.rtf": long_paragraph,
     "fonts-1m.rtf": fonts,
     "pictures-100k.rtf": pictures,
     "table-47k.rtf": table,

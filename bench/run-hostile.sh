@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 work="${1:-build/hostile}"
 shift || true
 names=("$@")
-[ ${#names[@]} -gt 0 ] || names=(guide-10m.rtf pars-10m.rtf guide-200m.rtf text-100m.txt text-100m-1line.txt
+[ ${#names[@]} -gt 0 ] || names=(guide-10m.rtf pars-10m.rtf guide-200m.rtf text-100m.txt text-100m-1line.txt para-100m.rtf
     fonts-1m.rtf pictures-100k.rtf table-47k.rtf)
 
 bench=${BENCH_BIN:-}

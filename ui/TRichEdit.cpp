@@ -59,6 +59,8 @@ constexpr qreal LastBlocks = 16;
 // A plain-text piece holds at most this many lines, so that a file of empty
 // lines grows the layout by a bounded height in each insertion.
 constexpr std::size_t PlainPieceLines = 4096;
+// The handler's step holds at most this many blocks (plain-text lines).
+constexpr std::size_t FirstStepBlocks = 4096;
 
 // Where a line longer than MaxPlainLineBytes, starting at `from`, is broken.
 std::size_t plainLineBreak(const std::string& text, std::size_t from)
@@ -373,19 +375,20 @@ bool TRichEdit::loadStep(QTextDocument& doc, Clock::duration budget)
         return m_build ? m_build->step(budget)
                        : appendPlainText(doc, Clock::time_point::max(),
                                          std::numeric_limits<std::size_t>::max());
-    const std::size_t room = roomForBlocks(doc);
+    std::size_t room = roomForBlocks(doc);
     if (room == 0) {
         cutForHeight(doc);
         return true;
     }
+    // Text costs far more to lay out than to put in, and Qt lays the first
+    // step's out on the event loop's first turn after the handler: it holds
+    // a few screens at most.
+    const bool first = (m_build ? m_build->blocksIn() : m_plainLines) == 0;
+    if (first)
+        room = std::min(room, FirstStepBlocks);
     if (m_build)
         return m_build->step(budget, room);
-    // Plain text costs far more to lay out than to put in, and Qt lays the
-    // first step's out on the event loop's first turn after the handler: it
-    // is one piece, a few screens.
-    const bool first = m_plainLines == 0;
-    return appendPlainText(doc, Clock::now() + budget,
-                           first ? std::min(room, PlainPieceLines) : room);
+    return appendPlainText(doc, Clock::now() + budget, room);
 }
 
 std::size_t TRichEdit::roomForBlocks(QTextDocument& doc)

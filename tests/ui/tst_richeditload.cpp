@@ -132,6 +132,9 @@ void TestRichEditLoad::longGuideEndsAsBuiltInOneGo_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("a table of 3,000 rows")
         << QStringLiteral("table.rtf") << QByteArray::fromStdString(longTable(3000));
+    QTest::newRow("one RTF paragraph of 4 MB")
+        << QStringLiteral("paragraph.rtf")
+        << QByteArray::fromStdString("{\\rtf1\\ansi " + oneLongLine(400000) + "\\par}");
     QTest::newRow("200,000 lines of plain text")
         << QStringLiteral("lines.txt") << QByteArray::fromStdString(manyLines(200000));
 }

@@ -45,6 +45,9 @@ using namespace core::rtf;
 constexpr int RowsPerPart = 100;
 // The most bytes of a paragraph's text one block of the top level holds.
 constexpr std::size_t LongParagraphBytes = 16 * 1024;
+// What such a block counts for against a step's bound on blocks: about the
+// lines it wraps into.
+constexpr std::size_t BlocksPerLongPart = LongParagraphBytes / 100;
 
 constexpr std::size_t ManyBlocks = 300'000;
 constexpr int ParagraphsPerBlock = 32;
@@ -68,6 +71,8 @@ public:
     {
         std::size_t& added = m_added;
         added = 0;
+        m_deadline = deadline;
+        m_maxBlocks = maxBlocks;
         for (;;) {
             const std::vector<Block>& list = m_inNotes ? m_doc.footnotes : m_doc.body;
             const std::size_t end = m_inNotes ? list.size() : std::min(list.size(), m_bodyEnd);
@@ -126,6 +131,7 @@ public:
     void cutHere(core::DocumentCut cut, QTextCursor& cursor)
     {
         m_table.reset();
+        m_resume.reset();
         cursor.movePosition(QTextCursor::End);
         notice(cut, cursor, m_first);
     }
@@ -150,7 +156,8 @@ private:
         case BlockKind::Paragraph:
             if (!m_inBox && hasBorders(paraFormatOf(b)))
                 return borderedRun(list, i, cursor, first);
-            paragraph(m_doc.paragraphs[b.index], cursor, first, spacingBeside(list, i));
+            if (!paragraph(m_doc.paragraphs[b.index], cursor, first, spacingBeside(list, i)))
+                return i;
             break;
         case BlockKind::Table:
             table(m_doc.tables[b.index], cursor, first);
@@ -313,8 +320,77 @@ private:
     }
 
     // `dropped`: the space before and after that the paragraph goes without.
-    void paragraph(const Paragraph& p, QTextCursor& cursor, bool& first,
+    // False when a long paragraph of the top level stopped at the build's
+    // deadline or block bound: the next call goes on with it.
+    bool paragraph(const Paragraph& p, QTextCursor& cursor, bool& first,
                    std::pair<bool, bool> dropped = {false, false})
+    {
+        std::size_t fromRun = 0;
+        std::size_t fromByte = 0;
+        std::size_t inBlock = 0;
+        QTextBlockFormat format;
+        if (m_resume) {
+            format = m_resume->format;
+            fromRun = m_resume->run;
+            fromByte = m_resume->byte;
+            inBlock = 0;
+            m_resume.reset();
+        } else {
+            format = startParagraph(p, cursor, first, dropped);
+        }
+        // Qt lays a paragraph out whole, each time text joins it: a long one
+        // of the top level is shown as several, so no step lays out more
+        // than that of it.
+        const bool longShown = m_tableDepth == 0 && !m_inBox && p.text.size() > LongParagraphBytes;
+        for (std::size_t i = fromRun; i < p.runs.size(); ++i) {
+            const Run& r = p.runs[i];
+            if (fromByte > r.begin) {
+                // Going on inside this run, after its marker.
+                const std::string_view rest(p.text.data() + fromByte, r.end - fromByte);
+                if (!insertLong(p, i, rest, r.format, cursor, format, inBlock))
+                    return false;
+                continue;
+            }
+            if (const int picture = m_doc.charFormats[r.format].picture; picture != NoIndex) {
+                const bool spent = m_pictures.decoder().budgetSpent();
+                const QTextImageFormat image = m_pictures.formatFor(picture);
+                if (!spent && m_pictures.decoder().budgetSpent()) {
+                    // The first picture the budget refuses: the notice stands
+                    // on a line of its own just before it, in the paragraph.
+                    const QString separator(QChar(0x2028));
+                    cursor.insertText((cursor.positionInBlock() > 0 ? separator : QString()) +
+                                          noticeText(core::DocumentCut::Pictures) + separator,
+                                      cutNoticeFormat());
+                }
+                cursor.insertImage(image);
+                continue;
+            }
+            // A list marker stands on the line whatever the item's text does:
+            // the number keeps its place and size beside raised or lowered
+            // text, also where the reader gave it the text's format.
+            const std::uint32_t split = std::clamp(p.markerEnd, r.begin, r.end);
+            if (split > r.begin) {
+                const QString marker = QString::fromUtf8(p.text.data() + r.begin,
+                                                         static_cast<qsizetype>(split - r.begin));
+                QTextCharFormat chars = m_formats.charFormat(r.format, needsShaping(marker));
+                chars.clearProperty(QTextFormat::TextVerticalAlignment);
+                chars.clearProperty(QTextFormat::TextBaselineOffset);
+                cursor.insertText(marker, chars);
+            }
+            if (split < r.end) {
+                const std::string_view run(p.text.data() + split, r.end - split);
+                if (!longShown)
+                    insertRun(run, r.format, cursor);
+                else if (!insertLong(p, i, run, r.format, cursor, format, inBlock))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // The paragraph's block, begun or joined to the last; returns its format.
+    QTextBlockFormat startParagraph(const Paragraph& p, QTextCursor& cursor, bool& first,
+                                    std::pair<bool, bool> dropped)
     {
         QTextBlockFormat format = m_formats.blockFormat(m_doc.paraFormats[p.format], m_boxIndent);
         if (dropped.first)
@@ -347,46 +423,7 @@ private:
             m_joined = 0;
         }
         m_lastFormat = m_tableDepth == 0 && !m_inBox ? p.format : NoFormat;
-        // Qt lays a paragraph out whole, each time text joins it: a long one
-        // of the top level is shown as several, so no step lays out more
-        // than that of it.
-        const bool longShown = m_tableDepth == 0 && !m_inBox && p.text.size() > LongParagraphBytes;
-        std::size_t inBlock = 0;
-        for (const Run& r : p.runs) {
-            if (const int picture = m_doc.charFormats[r.format].picture; picture != NoIndex) {
-                const bool spent = m_pictures.decoder().budgetSpent();
-                const QTextImageFormat image = m_pictures.formatFor(picture);
-                if (!spent && m_pictures.decoder().budgetSpent()) {
-                    // The first picture the budget refuses: the notice stands
-                    // on a line of its own just before it, in the paragraph.
-                    const QString separator(QChar(0x2028));
-                    cursor.insertText((cursor.positionInBlock() > 0 ? separator : QString()) +
-                                          noticeText(core::DocumentCut::Pictures) + separator,
-                                      cutNoticeFormat());
-                }
-                cursor.insertImage(image);
-                continue;
-            }
-            // A list marker stands on the line whatever the item's text does:
-            // the number keeps its place and size beside raised or lowered
-            // text, also where the reader gave it the text's format.
-            const std::uint32_t split = std::clamp(p.markerEnd, r.begin, r.end);
-            if (split > r.begin) {
-                const QString marker = QString::fromUtf8(p.text.data() + r.begin,
-                                                         static_cast<qsizetype>(split - r.begin));
-                QTextCharFormat chars = m_formats.charFormat(r.format, needsShaping(marker));
-                chars.clearProperty(QTextFormat::TextVerticalAlignment);
-                chars.clearProperty(QTextFormat::TextBaselineOffset);
-                cursor.insertText(marker, chars);
-            }
-            if (split < r.end) {
-                const std::string_view run(p.text.data() + split, r.end - split);
-                if (longShown)
-                    insertLong(run, r.format, cursor, format, inBlock);
-                else
-                    insertRun(run, r.format, cursor);
-            }
-        }
+        return format;
     }
 
     void insertRun(std::string_view utf8, std::uint32_t charFormat, QTextCursor& cursor)
@@ -395,11 +432,14 @@ private:
         cursor.insertText(text, m_formats.charFormat(charFormat, needsShaping(text)));
     }
 
-    // A run of a paragraph shown as several: a new block, in the paragraph's
-    // format without its space above and first-line indent, wherever
-    // `inBlock` bytes would pass LongParagraphBytes.
-    void insertLong(std::string_view utf8, std::uint32_t charFormat, QTextCursor& cursor,
-                    QTextBlockFormat format, std::size_t& inBlock)
+    // Run `run` of `p`, from `utf8` on, shown as several blocks: a new one, in
+    // the paragraph's format without its space above and first-line indent,
+    // wherever `inBlock` bytes would pass LongParagraphBytes. False when the
+    // build's deadline or block bound stops it at a new block: the paragraph
+    // goes on from there in the next step.
+    bool insertLong(const Paragraph& p, std::size_t run, std::string_view utf8,
+                    std::uint32_t charFormat, QTextCursor& cursor, QTextBlockFormat format,
+                    std::size_t& inBlock)
     {
         format.setTopMargin(0);
         format.setTextIndent(0);
@@ -418,11 +458,18 @@ private:
                 insertRun(utf8.substr(0, take), charFormat, cursor);
             inBlock += take;
             utf8.remove_prefix(take);
-            if (!utf8.empty()) {
-                cursor.insertBlock(format, cursor.charFormat());
-                inBlock = 0;
+            if (utf8.empty())
+                break;
+            cursor.insertBlock(format, cursor.charFormat());
+            inBlock = 0;
+            m_added += BlocksPerLongPart;
+            if (m_added >= m_maxBlocks || std::chrono::steady_clock::now() >= m_deadline) {
+                m_resume =
+                    Resume{format, run, static_cast<std::size_t>(utf8.data() - p.text.data())};
+                return false;
             }
         }
+        return true;
     }
 
     // A table on its way into the document: the tables it is laid out as,
@@ -839,6 +886,17 @@ private:
     // the notes, and whether the cursor's block is still empty.
     std::size_t m_next = 0;
     std::size_t m_added = 0; // by the last buildUntil
+    std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::time_point::max();
+    std::size_t m_maxBlocks = std::numeric_limits<std::size_t>::max();
+    // Where a long paragraph the last step stopped in goes on: its
+    // continuation blocks' format, the run and the byte of its text.
+    struct Resume
+    {
+        QTextBlockFormat format;
+        std::size_t run = 0;
+        std::size_t byte = 0;
+    };
+    std::optional<Resume> m_resume;
     std::size_t m_bodyEnd = std::numeric_limits<std::size_t>::max();
     std::optional<TableInProgress> m_table;
     bool m_inNotes = false;
