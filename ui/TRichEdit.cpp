@@ -122,6 +122,14 @@ std::size_t wholeBuildEnd(const core::rtf::Document& doc, qreal heightLimit)
     return doc.body.size();
 }
 
+// Writes the line that says the rest of the guide is too long to show.
+void insertHeightNotice(QTextCursor& cursor, bool russian)
+{
+    const std::string_view notice = core::cutNotice(core::DocumentCut::Height, russian);
+    cursor.insertText(QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size())),
+                      cutNoticeFormat());
+}
+
 // A busy cursor for the few loads that take noticeable time; it needs no event
 // handling while the load runs.
 class BusyCursor
@@ -236,10 +244,7 @@ void TRichEdit::resizeEvent(QResizeEvent* event)
 void TRichEdit::keepUnderHeightLimit(qreal growth, qreal newWidth)
 {
     QTextDocument* doc = document();
-    // The scroll bar's range is the height laid out so far and more, as Qt
-    // reckons it, without laying out the rest.
-    const qreal height = verticalScrollBar()->maximum() + viewport()->height();
-    if (!doc || height * growth <= m_heightLimit)
+    if (!doc || reckonedHeight() * growth <= m_heightLimit)
         return;
     // Nothing wraps again where every line fits the new width as it stands.
     if (doc->idealWidth() <= newWidth)
@@ -261,19 +266,21 @@ void TRichEdit::keepUnderHeightLimit(qreal growth, qreal newWidth)
     core::ScriptCount letters;
     for (QTextBlock b = doc->firstBlock(); b.isValid() && !letters.enough(); b = b.next())
         letters.add(b.text().toStdString());
-    const std::string_view notice =
-        core::cutNotice(core::DocumentCut::Height, letters.mostlyCyrillic());
-    cursor.insertText(QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size())),
-                      cutNoticeFormat());
+    insertHeightNotice(cursor, letters.mostlyCyrillic());
     cursor.endEditBlock();
     clearMatches(false);
     // Either way a search runs again over the text that stays.
-    if (m_loading && m_loadTimer->isActive())
+    if (isLoading())
         finishLoading();
-    else {
-        stopLoading();
+    else
         emit loadFinished();
-    }
+}
+
+qreal TRichEdit::reckonedHeight() const
+{
+    // The scroll bar's range is the height laid out so far and more, as Qt
+    // reckons it, without laying out the rest.
+    return verticalScrollBar()->maximum() + viewport()->height();
 }
 
 void TRichEdit::prepareForGuides()
@@ -423,15 +430,12 @@ void TRichEdit::cutForHeight(QTextDocument& doc)
     core::ScriptCount letters;
     for (std::size_t at = 0; at < text.size() && !letters.enough(); at += 4096)
         letters.add(std::string_view(text).substr(at, 4096));
-    const std::string_view notice =
-        core::cutNotice(core::DocumentCut::Height, letters.mostlyCyrillic());
     QTextCursor cursor(&doc);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     if (!doc.isEmpty() && !cursor.block().text().isEmpty())
         cursor.insertBlock();
-    cursor.insertText(QString::fromUtf8(notice.data(), static_cast<qsizetype>(notice.size())),
-                      cutNoticeFormat());
+    insertHeightNotice(cursor, letters.mostlyCyrillic());
     cursor.endEditBlock();
     m_plainNext = text.size();
 }

@@ -110,6 +110,8 @@ private:
     // grown `growth` times would pass the height limit, unless all of its
     // lines fit in `newWidth` as they are.
     void keepUnderHeightLimit(qreal growth, qreal newWidth);
+    // The guide's height without laying out more of it.
+    qreal reckonedHeight() const;
     void continueLoading();
     void finishLoading();
     void stopLoading();
@@ -142,9 +144,9 @@ private:
     std::unique_ptr<StagedBuild> m_build;
     std::size_t m_plainNext = 0;
     std::size_t m_plainLines = 0;
+    qreal m_heightLimit;
     // The height the layout had, and the blocks in, at the last step's
     // start, and the most height a block has taken in a step so far.
-    qreal m_heightLimit;
     qreal m_lastHeight = 0;
     std::size_t m_lastBlocks = 0;
     qreal m_heightPerBlock = 0;

@@ -257,12 +257,10 @@ void TRichEdit::setZoomPercent(int percent)
         return;
     // Paragraphs wrap into more lines as their text grows, so the layout
     // grows with up to the square of the zoom; one that would pass the
-    // height limit stays where it is. The scroll bar's range is the height
-    // laid out so far, and more, as Qt reckons it, without laying out the rest.
+    // height limit stays where it is.
     if (percent > m_zoom) {
         const qreal ratio = qreal(percent) / m_zoom;
-        const qreal height = verticalScrollBar()->maximum() + viewport()->height();
-        if (height * ratio * ratio > m_heightLimit) {
+        if (reckonedHeight() * ratio * ratio > m_heightLimit) {
             // The level is shown again, unchanged.
             emit zoomChanged(m_zoom);
             return;

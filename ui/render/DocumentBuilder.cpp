@@ -69,10 +69,10 @@ public:
     bool buildUntil(QTextCursor& cursor, std::chrono::steady_clock::time_point deadline,
                     std::size_t maxBlocks)
     {
-        std::size_t& added = m_added;
-        added = 0;
         m_deadline = deadline;
-        m_maxBlocks = maxBlocks;
+        m_stopAt = maxBlocks > std::numeric_limits<std::size_t>::max() - m_added
+                       ? std::numeric_limits<std::size_t>::max()
+                       : m_added + maxBlocks;
         for (;;) {
             const std::vector<Block>& list = m_inNotes ? m_doc.footnotes : m_doc.body;
             const std::size_t end = m_inNotes ? list.size() : std::min(list.size(), m_bodyEnd);
@@ -80,16 +80,16 @@ public:
                 if (list[m_next].kind != BlockKind::Table) {
                     const std::size_t from = m_next;
                     m_next = block(list, m_next, cursor, m_first);
-                    added += m_next - from;
+                    m_added += m_next - from;
                 } else {
                     // A long table goes in a part at a time, each a step's work.
                     if (!m_table)
                         m_table = startTable(m_doc.tables[list[m_next].index]);
                     const int rowsBefore = m_table->nextRow;
                     const int rows = static_cast<int>(std::clamp<std::size_t>(
-                        maxBlocks - std::min(added, maxBlocks), 1, RowsPerPart));
+                        m_stopAt - std::min(m_added, m_stopAt), 1, RowsPerPart));
                     const bool whole = tablePart(*m_table, rows, cursor, m_first);
-                    added += static_cast<std::size_t>(std::max(1, m_table->nextRow - rowsBefore));
+                    m_added += static_cast<std::size_t>(std::max(1, m_table->nextRow - rowsBefore));
                     if (whole) {
                         m_table.reset();
                         if (m_doc.tables[list[m_next].index].deeperThanKept)
@@ -97,7 +97,7 @@ public:
                         ++m_next;
                     }
                 }
-                if (added >= maxBlocks || std::chrono::steady_clock::now() >= deadline)
+                if (m_added >= m_stopAt || std::chrono::steady_clock::now() >= deadline)
                     return false;
                 continue;
             }
@@ -123,8 +123,8 @@ public:
 
     void endBodyAt(std::size_t end) { m_bodyEnd = end; }
 
-    // The top-level blocks the last buildUntil added.
-    std::size_t lastAdded() const { return m_added; }
+    // The top-level blocks in so far (a table's rows count one each).
+    std::size_t blocksIn() const { return m_added; }
 
     // Ends the document where it stands with the notice that the rest is
     // not shown.
@@ -333,7 +333,6 @@ private:
             format = m_resume->format;
             fromRun = m_resume->run;
             fromByte = m_resume->byte;
-            inBlock = 0;
             m_resume.reset();
         } else {
             format = startParagraph(p, cursor, first, dropped);
@@ -463,7 +462,7 @@ private:
             cursor.insertBlock(format, cursor.charFormat());
             inBlock = 0;
             m_added += BlocksPerLongPart;
-            if (m_added >= m_maxBlocks || std::chrono::steady_clock::now() >= m_deadline) {
+            if (m_added >= m_stopAt || std::chrono::steady_clock::now() >= m_deadline) {
                 m_resume =
                     Resume{format, run, static_cast<std::size_t>(utf8.data() - p.text.data())};
                 return false;
@@ -885,9 +884,11 @@ private:
     // Where buildUntil goes on: the next top-level block, of the body or of
     // the notes, and whether the cursor's block is still empty.
     std::size_t m_next = 0;
-    std::size_t m_added = 0; // by the last buildUntil
+    // The top-level blocks in so far, and where buildUntil's clock and block
+    // bound stop it.
+    std::size_t m_added = 0;
     std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::time_point::max();
-    std::size_t m_maxBlocks = std::numeric_limits<std::size_t>::max();
+    std::size_t m_stopAt = std::numeric_limits<std::size_t>::max();
     // Where a long paragraph the last step stopped in goes on: its
     // continuation blocks' format, the run and the byte of its text.
     struct Resume
@@ -931,7 +932,6 @@ struct StagedBuild::State
     Builder builder;
     bool started = false;
     bool done = false;
-    std::size_t blocks = 0;
 };
 
 StagedBuild::StagedBuild(const core::rtf::Document& doc, QTextDocument& target)
@@ -955,7 +955,6 @@ bool StagedBuild::step(std::chrono::steady_clock::duration budget, std::size_t m
         m_state->started = true;
     }
     m_state->done = m_state->builder.buildUntil(m_state->cursor, deadline, maxBlocks);
-    m_state->blocks += m_state->builder.lastAdded();
     m_state->cursor.endEditBlock();
     return m_state->done;
 }
@@ -982,7 +981,7 @@ bool StagedBuild::done() const
 
 std::size_t StagedBuild::blocksIn() const
 {
-    return m_state->blocks;
+    return m_state->builder.blocksIn();
 }
 
 QTextCharFormat cutNoticeFormat()
